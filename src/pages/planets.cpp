@@ -88,7 +88,6 @@ void mnuSmPrS_Click()
     }
     if (refusedWhileBusy(QStringLiteral("Connection Busy")))
         return;
-    // A failed fetch shows the window's error notice.
     const QString page = fetchPage(planetReportAddress(zipCode)).value_or(QString());
     if (programClosing())
         return;
@@ -100,6 +99,9 @@ void mnuSmPrS_Click()
     main.setPanelText(1, QStringLiteral("Processing .... Please Wait"));
     WForcast& window = wForcast();
     window.ShowPlanets(page);
-    main.setPanelText(1, QStringLiteral("Processing Complete"));
+    // A page that never came shows the window's error notice: the
+    // processing failed.
+    main.setPanelText(1, page.isEmpty() ? QStringLiteral("Text Processing Failed")
+                                        : QStringLiteral("Processing Complete"));
     showModal(window);
 }

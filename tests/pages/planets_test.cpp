@@ -72,4 +72,5 @@ TEST_F(PlanetsTest, ShowsTheReportForTheZipCodeAsTyped)
     server.route("/PlanetReportSite/weatherf/PLANETSF_qx01", HttpReply::of(HttpReply::Mode::CloseWithoutAnswer));
     show();
     EXPECT_EQ(wForcast().Text1->toPlainText(), "Some kind of Error occured\nPlease try again later." + QString(8, '\n'));
+    EXPECT_EQ(form1().panelText(1), "Text Processing Failed");
 }
