@@ -359,10 +359,26 @@ void Weather::Timer2_Timer()
             tray.Tray_Icon(2, QIcon(options.Image2[15]->pixmap()));
             state.WarnIconPhase = 1;
         }
+    } else if (state.WarnIconShown && state.WarnIconPhase == 0) {
+        // Not blinking any more: the icon rests on its second picture, as
+        // when blinking is off.
+        tray.Tray_Icon(2, QIcon(options.Image2[15]->pixmap()));
+        state.WarnIconPhase = 1;
     }
 
     const ColorValue lamp = backColor(Label1[0]);
-    if (main.Visual->isChecked() && state.WarnFlag[slot] && (lamp == kBlinkDark || lamp == kBlinkBright)) {
+    const bool blinking =
+        main.Visual->isChecked() && state.WarnFlag[slot] && (lamp == kBlinkDark || lamp == kBlinkBright);
+    // A lamp that stopped blinking (its station no longer shown, the alert
+    // acknowledged or "Visual" unchecked) rests on bright red, never on the
+    // dark phase.
+    for (int i = 0; i < 10; ++i) {
+        if ((i != slot || !blinking) && backColor(main.S_Warning[i]) == kBlinkDark)
+            setBackColor(main.S_Warning[i], kBlinkBright);
+    }
+    if (!blinking && lamp == kBlinkDark)
+        setBackColor(Label1[0], kBlinkBright);
+    if (blinking) {
         const ColorValue next = lamp == kBlinkDark ? kBlinkBright : kBlinkDark;
         setBackColor(Label1[0], next);
         setBackColor(main.S_Warning[slot], next);

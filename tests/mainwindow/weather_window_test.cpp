@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QTimer>
 #include <QScreen>
@@ -171,6 +172,14 @@ TEST_F(WeatherWindowTest, AlertsShowTheWarningIconBlinkAndSoundOnce)
     EXPECT_EQ(backColor(window.Label1[0]), kRed);
     EXPECT_EQ(played, QStringList{path("Sounds/Thunder.wav")});
 
+    // Stepped away in the dark phase: the lamp left behind rests on red.
+    window.Timer2_Timer();
+    ASSERT_EQ(backColor(form1().S_Warning[0]), kDarkRed);
+    window.Command1_Click(5);
+    window.Timer2_Timer();
+    EXPECT_EQ(backColor(form1().S_Warning[0]), kRed);
+    window.Command1_Click(4);
+
     // Acknowledged: steady red, text gone at the next tick.
     window.Label2_Click();
     window.Timer2_Timer();
@@ -197,9 +206,27 @@ TEST_F(WeatherWindowTest, VisualDecidesWhetherTheWarningIconShowsNotWhetherItGoe
     form1().Visual->setChecked(true);
     window.Timer2_Timer();
     EXPECT_TRUE(tray.shown(2));
-    form1().Visual->setChecked(false);
-    window.Timer2_Timer();
-    EXPECT_TRUE(tray.shown(2)); // the alert is still on
+    // Unchecked in either phase of the blink, the icon rests on its second
+    // picture, and the current station's lamp on red.
+    const auto image = [](const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QImage steady = image(form2().Image2[15]->pixmap());
+    ASSERT_NE(image(form2().Image2[14]->pixmap()), steady);
+    form2().Check8->setChecked(true);
+    state.WarnFlag[0] = true;
+    setBackColor(window.Label1[0], kRed);
+    for (int phase = 0; phase < 2; ++phase) {
+        form1().Visual->setChecked(true);
+        window.Timer2_Timer();
+        for (int tick = 0; tick < phase; ++tick)
+            window.Timer2_Timer();
+        form1().Visual->setChecked(false);
+        window.Timer2_Timer();
+        EXPECT_TRUE(tray.shown(2)); // the alert is still on
+        EXPECT_EQ(image(tray.picture(2).pixmap(steady.size())), steady) << phase;
+        EXPECT_EQ(backColor(window.Label1[0]), kRed) << phase;
+        EXPECT_EQ(backColor(form1().S_Warning[0]), kRed) << phase;
+    }
+    state.WarnFlag[0] = false;
 
     state.WarnFlag[1] = false; // ended or acknowledged
     window.Timer2_Timer();
