@@ -174,6 +174,10 @@ void Form1::Display_Digital()
         slot = program().CurrentSlot;
         if (slot < 0 || slot > 9 || !Label2[slot])
             return;
+        if (slot > lastWatchedSlot()) {
+            w.showNoStation();
+            return;
+        }
         w.Label1->setText(Label2[slot]->text());
         w.showConditionPicture(digitalConditionPicture(Label3[slot]->text()));
         w.setEnabled(false);

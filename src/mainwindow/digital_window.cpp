@@ -13,6 +13,7 @@
 #include "platform/color_values.h"
 #include "settings/condition_pictures.h"
 #include "settings/program_state.h"
+#include "settings/string_routines.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -182,6 +183,16 @@ void WethWind::showConditionPicture(int n)
 {
     for (int i = 1; i <= 13; ++i)
         Gif89a1[i]->setVisible(i == n);
+}
+
+void WethWind::showNoStation()
+{
+    Label1->clear();
+    showConditionPicture(0);
+    DigitColorChange();
+    Split_Wind(QString()); // no gust to flash either
+    if (!program().UpdateRunning)
+        Label2[6]->clear();
 }
 
 void WethWind::setWindDelay(int ms)

@@ -41,6 +41,9 @@ public:
     void setCellGlyph(int cell, int glyph);
     void clearCell(int cell);
     void showConditionPicture(int n);
+    // With no station watched: no place, no picture, every cell unlit and
+    // no "Updated".
+    void showNoStation();
     void setWindDelay(int ms);
     // The glyph a cell shows last (-1 none).
     int cellGlyph(int cell) const { return cellGlyph_[cell]; }

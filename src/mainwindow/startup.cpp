@@ -180,10 +180,7 @@ void Form1::Form_Resize()
     } else {
         compact.Place->setText(QStringLiteral("Waiting On Data"));
     }
-    // The last station keeps its previous button as it was.
-    if (state.CurrentSlot != 9)
-        compact.Command1[4]->setEnabled(state.CurrentSlot != 0);
-    compact.Command1[5]->setEnabled(state.CurrentSlot != 9);
+    compact.updateStationButtons();
     setBackColor(compact.Label1[0], backColor(S_Warning[state.CurrentSlot]));
 
     QWidget* shown = nullptr;

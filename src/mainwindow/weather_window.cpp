@@ -231,9 +231,9 @@ void Weather::showCurrentRow()
 void Weather::updateStationButtons()
 {
     const int slot = program().CurrentSlot;
-    const int last = form2().List3->count() - 1;
-    Command1[4]->setEnabled(slot != 0);
-    Command1[5]->setEnabled(slot != 9 && slot != last);
+    const int last = lastWatchedSlot();
+    Command1[4]->setEnabled(slot > 0 && slot <= last);
+    Command1[5]->setEnabled(slot < last);
 }
 
 bool Weather::stepStation(int Index, std::array<QPushButton*, 6>& buttons)

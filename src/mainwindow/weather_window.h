@@ -59,13 +59,16 @@ public:
     // The window's load: position, the tray check and icon 1.
     void Form_Load();
 
+    // "<" and ">" enabled only where there is a station to step to: both
+    // disabled with an empty watch list.
+    void updateStationButtons();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void updateStationButtons();
     void setTemperatureColor();
     // The tip while the window is shown: "Waiting...." until a temperature came.
     QString shownTip() const;

@@ -70,7 +70,6 @@ struct ProgramState {
     std::array<bool, 10> SlotFetched{}; // the slot's page in SlotText came in the running update
     bool RowsCelsius = false;         // the unit the station rows were read in
     QString AltText;                  // the alternate conditions file of this update
-    QString LastUpdate;               // "hh:mm" of the last update that fetched a station's readings
     std::array<QTime, 10> SlotReadAt{}; // when the readings in each row were fetched; null when not known
     std::array<bool, 10> SlotUpdated{}; // the last update read the row's station
 

@@ -94,15 +94,6 @@ bool withoutUvOrWarnings(const QString& siteCode)
         || siteCode == QLatin1String("UA");
 }
 
-// The last slot that the watch list fills now: at most ten slots, -1 for an
-// empty list. Every wait of the update lets window events run, and a handler
-// among them may change the list (a row deleted in the options dialog, the
-// dialog loaded afresh), so the pass asks again after each wait.
-int lastWatchedSlot()
-{
-    return std::min(static_cast<int>(form2().List3->count()) - 1, 9);
-}
-
 // Whether slot i still holds the entry whose page the update fetched for it:
 // not once that entry was deleted, moved up by a deletion above it, or
 // replaced by another list.
@@ -278,14 +269,18 @@ StationRow notReadRow(Form1& main, int i, bool alternatesRan)
     return row;
 }
 
-// Status panel 3 and the time of the last update: now.
+// Status panel 3, the time of the last update: now.
 void stampUpdateTime(Form1& main, const QTime& now)
 {
     main.setPanelText(3, now.toString(QStringLiteral("hh:mm AP")));
-    program().LastUpdate = now.toString(QStringLiteral("hh:mm"));
 }
 
 } // namespace
+
+int lastWatchedSlot()
+{
+    return std::min(static_cast<int>(form2().List3->count()) - 1, 9);
+}
 
 QString fetchUpdatePage(const QString& url)
 {
@@ -342,6 +337,7 @@ ReportsOutcome Process_Reports(bool celsius)
     keepCurrentSlotWithin(main, last);
     main.setWindowTitle(QStringLiteral("Corvane ") + versionText().mid(8));
     weather().showCurrentRow();
+    weather().updateStationButtons();
     showLastUpdate();
     main.Option1_Click(state.CurrentSlot);
     if (main.panelText(1) == QLatin1String("Corvane Recovering DATA ..... Please Wait"))
@@ -354,15 +350,16 @@ QString shownReadingsTime()
 {
     const ProgramState& state = program();
     const int slot = state.CurrentSlot;
-    return slot > lastWatchedSlot() ? state.LastUpdate : state.SlotReadAt[slot].toString(QStringLiteral("hh:mm"));
+    return slot > lastWatchedSlot() ? QString() : state.SlotReadAt[slot].toString(QStringLiteral("hh:mm"));
 }
 
 QString shownReadingsState()
 {
     const ProgramState& state = program();
     const int slot = state.CurrentSlot;
-    const bool updated = slot > lastWatchedSlot() || state.SlotUpdated[slot];
-    return updated ? QStringLiteral("Updated") : QStringLiteral("Not Updated");
+    if (slot > lastWatchedSlot())
+        return {};
+    return state.SlotUpdated[slot] ? QStringLiteral("Updated") : QStringLiteral("Not Updated");
 }
 
 void showLastUpdate()

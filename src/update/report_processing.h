@@ -30,13 +30,18 @@ ReportsOutcome Process_Reports(bool celsius);
 // InetError.
 QString fetchUpdatePage(const QString& url);
 
-// The time ("hh:mm") of the readings that the small windows show: the
-// current station's own, or, with no station watched, the last update's.
-// Empty when not known.
+// The last slot that the watch list fills now: at most ten slots, -1 for an
+// empty list. Every wait of the update lets window events run, and a handler
+// among them may change the list (a row deleted in the options dialog, the
+// dialog loaded afresh), so the pass asks again after each wait.
+int lastWatchedSlot();
+
+// The time ("hh:mm") of the readings that the small windows show, the
+// current station's own. Empty when not known or when no station is watched.
 QString shownReadingsTime();
 
 // "Updated", or "Not Updated" when the last update did not read the
-// station that the small windows show.
+// station that the small windows show; empty when no station is watched.
 QString shownReadingsState();
 
 // The compact window's time of the shown readings (with no station watched,

@@ -10,6 +10,7 @@
 #include "platform/settings_store.h"
 #include "settings/condition_pictures.h"
 #include "settings/program_state.h"
+#include "update/report_processing.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -229,6 +230,37 @@ TEST_F(DigitalWindowTest, StationButtonsStopAtTheEndsAndAtEmptyRows)
     EXPECT_EQ(program().CurrentSlot, 2);
     EXPECT_FALSE(w.Command1[5]->isEnabled());
     EXPECT_TRUE(w.Command1[4]->isEnabled());
+}
+
+TEST_F(DigitalWindowTest, WithNoStationWatchedTheWindowsShowNoReadingsAndCannotStep)
+{
+    watch(2);
+    Form1& main = form1();
+    main.Label7[0]->setText("N 10");
+    program().CurrentSlot = 0;
+    program().SlotUpdated[0] = true;
+    main.Display_Digital();
+    WethWind& w = wethWind();
+    Weather& compact = weather();
+    ASSERT_EQ(w.cellGlyph(1), 5);
+    ASSERT_EQ(w.Label2[6]->text(), "Updated");
+
+    // Every station deleted, then an update.
+    form2().List3->clear();
+    Process_Reports(false);
+    EXPECT_TRUE(w.Label1->text().isEmpty());
+    EXPECT_TRUE(w.Label2[6]->text().isEmpty());
+    for (int cell : {0, 1, 2, 9, 10, 11, 23, 24, 25, 27, 28, 30, 31})
+        EXPECT_EQ(w.cellGlyph(cell), GlyphBlank) << cell;
+    for (int picture = 1; picture <= 13; ++picture)
+        EXPECT_TRUE(w.Gif89a1[picture]->isHidden()) << picture;
+    EXPECT_FALSE(compact.Command1[4]->isEnabled());
+    EXPECT_FALSE(compact.Command1[5]->isEnabled());
+
+    watch(2);
+    compact.updateStationButtons();
+    EXPECT_FALSE(compact.Command1[4]->isEnabled());
+    EXPECT_TRUE(compact.Command1[5]->isEnabled());
 }
 
 TEST_F(DigitalWindowTest, PositionIsRepairedAndStoredOnlyOnFinalClose)

@@ -30,6 +30,7 @@ protected:
         installShipped("States_Cities.cvd");
         TrayIcons::instance().simulate(true);
         TrayIcons::instance().Tray_Add(1, "Corvane", QIcon());
+        form2(); // loaded with the program, before any window is minimised
         form1().show();
     }
 
@@ -55,10 +56,13 @@ protected:
 TEST_F(MinimiseTest, CopiesTheCurrentStationIntoTheCompactWindow)
 {
     Form1& main = form1();
+    for (const char* entry : {"Texas - DALLAS", "Texas - AUSTIN"})
+        addWatchEntry(form2().List3, entry, false);
     fillRow(0, "DALLAS", "95");
     fillRow(1, "AUSTIN", "59");
     program().CurrentSlot = 1;
-    main.setPanelText(3, "10:15 AM");
+    program().SlotReadAt[1] = QTime(10, 15);
+    program().SlotUpdated[1] = true;
     setBackColor(main.S_Warning[1], kGreen);
     minimise();
 
@@ -110,14 +114,21 @@ TEST_F(MinimiseTest, StationButtonsFollowTheCurrentSlot)
 {
     Weather& compact = weather();
     program().CurrentSlot = 0;
+    minimise(); // no station to step to
+    EXPECT_FALSE(compact.Command1[4]->isEnabled());
+    EXPECT_FALSE(compact.Command1[5]->isEnabled());
+
+    for (int i = 0; i < 10; ++i)
+        addWatchEntry(form2().List3, QString("Texas - PLACE%1").arg(i), false);
+    restore();
     minimise();
     EXPECT_FALSE(compact.Command1[4]->isEnabled());
     EXPECT_TRUE(compact.Command1[5]->isEnabled());
 
     restore();
-    program().CurrentSlot = 9; // the previous button stays as it was
+    program().CurrentSlot = 9;
     minimise();
-    EXPECT_FALSE(compact.Command1[4]->isEnabled());
+    EXPECT_TRUE(compact.Command1[4]->isEnabled());
     EXPECT_FALSE(compact.Command1[5]->isEnabled());
 
     restore();

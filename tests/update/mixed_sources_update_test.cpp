@@ -290,7 +290,6 @@ protected:
         EXPECT_EQ(main.panelText(1), closing);
         EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d [AP]M$").match(main.panelText(3)).hasMatch())
             << main.panelText(3).toStdString();
-        EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(program().LastUpdate).hasMatch());
     }
 
     LocalHttpServer server;

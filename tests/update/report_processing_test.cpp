@@ -216,7 +216,6 @@ TEST_F(ReportProcessingTest, EveryStationIsLoggedOnceAndOnlyRowsReadMoveTheTime)
         program().AltText = c.conditions;
         main.CheckAlternate->setChecked(c.alternate);
         main.setPanelText(3, "earlier");
-        program().LastUpdate = "earlier";
         const QStringList before = readFile("Log/CV_Log.txt").split("\r\n", Qt::SkipEmptyParts);
 
         const ReportsOutcome outcome = Process_Reports(/*celsius=*/false);
@@ -228,7 +227,6 @@ TEST_F(ReportProcessingTest, EveryStationIsLoggedOnceAndOnlyRowsReadMoveTheTime)
         EXPECT_TRUE(log.last().startsWith("|" + c.entry + "|")) << c.name;
         EXPECT_TRUE(log.last().endsWith(c.logged)) << c.name << ": " << log.last().toStdString();
         EXPECT_EQ(main.panelText(3) == "earlier", !c.updated) << c.name;
-        EXPECT_EQ(program().LastUpdate == "earlier", !c.updated) << c.name;
         EXPECT_EQ(weather().LastUp->text(), c.updated ? main.panelText(3) : "01:02 AM") << c.name;
         EXPECT_EQ(wethWind().Label2[6]->text(), c.updated ? "Updated" : "Not Updated") << c.name;
     }

@@ -89,7 +89,7 @@ TEST_F(UpdateCycleTest, OneUpdateFillsEveryWatchedRow)
     EXPECT_EQ(main.Label10[4]->text(), "NR");
     EXPECT_TRUE(main.Label2[6]->text().isEmpty());
     EXPECT_EQ(main.panelText(1), "Ready..... Not updated: \"TOLEDO\""); // named once for slots 4 and 5
-    EXPECT_FALSE(program().LastUpdate.isEmpty());
+    EXPECT_FALSE(main.panelText(3).isEmpty());
     EXPECT_EQ(weather().Place->text(), "DALLAS");
     EXPECT_EQ(weather().Wind->text(), "Wind: S12G20");
     EXPECT_TRUE(TrayIcons::instance().tip(1).startsWith("DALLAS - PTCLDY - 72"));
@@ -106,8 +106,8 @@ TEST_F(UpdateCycleTest, CelsiusRefreshesInMetricUnits)
 }
 
 // With the watch list emptied, an update reads no page, empties the rows
-// and hands the empty current row over: nothing failed, so the windows say
-// it is updated, at the update's time.
+// and hands the empty current row over: nothing failed, and the digital
+// window says nothing of a station's update.
 TEST_F(UpdateCycleTest, AnEmptyListEmptiesTheRowsAndFailsNothing)
 {
     Form1& main = form1();
@@ -124,7 +124,7 @@ TEST_F(UpdateCycleTest, AnEmptyListEmptiesTheRowsAndFailsNothing)
     EXPECT_EQ(main.panelText(1), "Ready.....");
     EXPECT_NE(main.panelText(3), "earlier");
     EXPECT_EQ(weather().LastUp->text(), main.panelText(3));
-    EXPECT_EQ(wethWind().Label2[6]->text(), "Updated");
+    EXPECT_TRUE(wethWind().Label2[6]->text().isEmpty());
 }
 
 TEST_F(UpdateCycleTest, AnUpdateNeverRunsInsideAnother)
@@ -217,7 +217,6 @@ TEST_F(UpdateCycleTest, AFailedRefreshKeepsTheReadingsWithoutPassingThemOffAsNew
         server.route("/tx.txt", c.texas);
         server.route("/me.txt", c.maine);
         main.setPanelText(3, "earlier");
-        program().LastUpdate = "earlier";
         const QStringList logged = readFile("Log/CV_Log.txt").split("\r\n", Qt::SkipEmptyParts);
         const bool portlandRead = c.maine.body.contains("CLOUDY");
 
@@ -232,7 +231,6 @@ TEST_F(UpdateCycleTest, AFailedRefreshKeepsTheReadingsWithoutPassingThemOffAsNew
         EXPECT_EQ(added.filter("|NOT AVBL||||||NR||").size(), portlandRead ? 5 : 6) << c.failure;
         EXPECT_EQ(added.filter("|Maine - PORTLAND|").filter("|CLOUDY|").size(), portlandRead ? 1 : 0) << c.failure;
         EXPECT_EQ(main.panelText(3) == "earlier", !portlandRead) << c.failure;
-        EXPECT_EQ(program().LastUpdate == "earlier", !portlandRead) << c.failure;
         EXPECT_EQ(weather().LastUp->text(), dallasTime) << c.failure;
         EXPECT_EQ(wethWind().Label2[6]->text(), "Not Updated") << c.failure;
         main.Option1_Click(2); // the digital window shows Portland
