@@ -210,6 +210,7 @@ SlotPass processSlot(Form1& main, int i, bool celsius)
         const QString place = entry.mid(dash + 2);
         // Readings of an update in the other unit, or of the station that
         // had the row before the list changed, are not kept as this one's.
+        // The update's start clears the time by entry: a same-named place elsewhere.
         const QString shownPlace = main.Label2[i]->text();
         if ((state.RowsCelsius != celsius || (!shownPlace.isEmpty() && shownPlace != place.toUpper()))
             && !alternateTried) {

@@ -112,6 +112,7 @@ void Form1::RNow_Click()
     // that follows it, so no row or log record mixes the two.
     // A row's time is its station's: a row given another station has none
     // until that station is read.
+    // processSlot clears it as well, for a unit switch or a list edited later.
     for (int slot = 0; slot < 10; ++slot) {
         const QString entry = slotWatchEntry(slot);
         if (entry != state.SlotEntry[slot])
