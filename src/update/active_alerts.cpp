@@ -150,7 +150,8 @@ AlertsAnswer readActiveAlerts(QByteArrayView answer)
     const bool whole = json.readObject([&](QByteArrayView key) {
         if (key != "features")
             return json.skip();
-        read = AlertsAnswer{true}; // a list given twice: the last
+        read = AlertsAnswer();
+        read.valid = true; // a list given twice: the last
         return json.readArray([&] { return readFeature(json, read); });
     });
     return whole && json.atEnd() && read.valid ? read : AlertsAnswer();
