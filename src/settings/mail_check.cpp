@@ -63,7 +63,8 @@ Pop3Client* mailboxInUse = nullptr;
 // Checks one account: logs in, counts its new messages and says so in
 // status panel 1, recording in `outcome` what it found or why the account
 // could not be checked. Returns the count of new messages. A mailbox that
-// fails in the middle of its list throws Pop3Error.
+// fails in the middle of its list counts none of them and is not available,
+// like one that does not log in; the check goes on with the next account.
 int checkAccount(Pop3Client& mailbox, const MailAccount& account, int n, MailAccountState& outcome, QSet<QString>& seen)
 {
     Form1& main = form1();
@@ -76,20 +77,20 @@ int checkAccount(Pop3Client& mailbox, const MailAccount& account, int n, MailAcc
     mailbox.Connect();
     if (mailbox.Result() != 0) {
         outcome.Failure = mailFailureReason(static_cast<Pop3Status>(mailbox.Result()));
-        mailbox.Disconnect();
-        main.setPanelText(1, QStringLiteral("E-Mail Site #") + number + QStringLiteral(" not available."));
-        return 0;
+    } else {
+        main.setPanelText(1, QStringLiteral("Corvane Checking E-Mail at Site #") + number);
+        try {
+            outcome.Unread = countNewMessages(mailbox, account, seen);
+            outcome.Failure.clear();
+        } catch (const Pop3Error& error) {
+            outcome.Failure = mailFailureReason(error.status());
+        }
     }
-    main.setPanelText(1, QStringLiteral("Corvane Checking E-Mail at Site #") + number);
-    try {
-        outcome.Unread = countNewMessages(mailbox, account, seen);
-    } catch (const Pop3Error& error) {
-        outcome.Failure = mailFailureReason(error.status());
-        throw;
-    }
-    outcome.Failure.clear();
+    // Closes whatever is left of the session, failed or not, so the client
+    // starts afresh at the next account.
     mailbox.Disconnect();
-    main.setPanelText(1, QStringLiteral("E-Mail Site #") + number + QStringLiteral(" checked."));
+    const QString end = outcome.Failure.isEmpty() ? QStringLiteral(" checked.") : QStringLiteral(" not available.");
+    main.setPanelText(1, QStringLiteral("E-Mail Site #") + number + end);
     return outcome.Unread;
 }
 
@@ -100,30 +101,23 @@ bool visitMailboxes(QSet<QString>& seen)
 {
     ProgramState& state = program();
     // Every account starts afresh, the ones in use as not checked yet, so
-    // that a check ended early by a failing mailbox leaves nothing of an
-    // earlier check behind and names the accounts it never came to.
+    // that a check the program's closing ended leaves nothing of an earlier
+    // check behind and names the accounts it never came to.
     std::array<std::optional<MailAccount>, 3> accounts;
     for (int n = 0; n < 3; ++n) {
         accounts[n] = storedMailAccount(n + 1);
         state.MailState[n] = MailAccountState{};
         if (accounts[n])
-            state.MailState[n] = MailAccountState{accounts[n]->site, 0, kMailCheckStopped};
+            state.MailState[n] = MailAccountState{accounts[n]->site, 0, mailFailureReason(Pop3Status::Cancelled)};
     }
 
     Pop3Client mailbox;
     mailboxInUse = &mailbox;
     const auto released = qScopeGuard([] { mailboxInUse = nullptr; });
     int unread = 0;
-    try {
-        for (int n = 0; n < 3 && !programClosing(); ++n) {
-            if (accounts[n])
-                unread += checkAccount(mailbox, *accounts[n], n, state.MailState[n], seen);
-        }
-    } catch (const Pop3Error&) {
-        // A failing mailbox ends the check: the panel says what was checked.
-        if (!programClosing())
-            form1().setPanelText(1, mailCheckStatusText(state.MailState));
-        throw;
+    for (int n = 0; n < 3 && !programClosing(); ++n) {
+        if (accounts[n])
+            unread += checkAccount(mailbox, *accounts[n], n, state.MailState[n], seen);
     }
 
     if (programClosing())
@@ -171,25 +165,16 @@ void Check_Mail()
     // when it ends: the options dialog loaded afresh in one of its waits
     // empties the dialog's list, and what was counted must not count again.
     // A message counted becomes seen only once the user was told of it, by
-    // the announcement or by the report: a check that a failing mailbox
+    // the announcement or by the report: a check that the program's closing
     // ended before either leaves it to count as new next time.
     const QSet<QString> seenBefore = form2().List6;
     QSet<QString> seen = seenBefore;
-    bool announced = false;
-    auto finish = [&] {
-        const bool reported = std::exchange(state.MailReportAsked, false) && !programClosing();
-        form2().List6 = announced || reported ? seen : seenBefore;
-        state.MailChecking = false;
-        if (reported)
-            showReport();
-    };
-    try {
-        announced = visitMailboxes(seen);
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
+    const bool announced = visitMailboxes(seen);
+    const bool reported = std::exchange(state.MailReportAsked, false) && !programClosing();
+    form2().List6 = announced || reported ? seen : seenBefore;
+    state.MailChecking = false;
+    if (reported)
+        showReport();
 }
 
 void cancelMailCheck()
@@ -200,9 +185,7 @@ void cancelMailCheck()
 
 // The "Check E-Mail" menu. Index 0 toggles the automatic check after each
 // update; index 1 checks at once and reports, or, when a check is under way,
-// has that one report as it ends. A mailbox failing midway ends the check,
-// and the report then tells what was found up to there and which accounts
-// could not be checked.
+// has that one report as it ends.
 void Form1::CkMail_Click(int Index)
 {
     if (Index == 0) {
@@ -212,9 +195,5 @@ void Form1::CkMail_Click(int Index)
     if (Index != 1)
         return;
     program().MailReportAsked = true;
-    try {
-        Check_Mail();
-    } catch (const Pop3Error&) {
-        // Reported by the check from whatever it had recorded.
-    }
+    Check_Mail();
 }

@@ -35,17 +35,17 @@ inline constexpr double kMailSoundWaitSeconds = 3;
 // why it could not be checked. The panel ends with mailCheckStatusText,
 // which never calls a check complete that was not. New mail sets the
 // tooltips of the two mail pictures and raises the compact window's sound
-// and mail flags. A mailbox that fails in the middle of its session ends
-// the check there with Pop3Error, for the caller to handle; the accounts
-// after it count as not checked.
+// and mail flags. A mailbox that fails in the middle of its session counts
+// as not checked, with the reason, and none of its messages is counted; the
+// check goes on with the next account and tells what the others found.
 //
 // One check runs at a time: asked for while another is under way (from
 // inside one of its waits), it does nothing, since the check under way
 // serves it. Once a check ends, successful or not, it shows the "Check
 // E-Mail" report if MailReportAsked was set meanwhile, and clears it.
 // The messages it counted are kept in the seen list only when they were
-// announced or reported: a check ended by a failing mailbox before either
-// leaves them to count as new at the next check.
+// announced or reported: a check ended by the program closing before
+// either leaves them to count as new at the next check.
 //
 // The program closing during a check ends it: the mailbox's wait ends at
 // once (see cancelMailCheck), no further account is visited, and nothing

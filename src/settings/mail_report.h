@@ -13,10 +13,6 @@
 // server").
 QString mailFailureReason(Pop3Status status);
 
-// Why an account was not visited at all: a failing mailbox before it ended
-// the check.
-inline const QString kMailCheckStopped = QStringLiteral("the check stopped at an earlier account");
-
 // The sites with new mail, in account order, each after " - ".
 QString mailSitesText(const std::array<MailAccountState, 3>& accounts);
 

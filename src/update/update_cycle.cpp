@@ -6,7 +6,6 @@
 #include "options/options_dialog.h"
 #include "pages/version_check.h"
 #include "platform/inet_control.h"
-#include "platform/pop3_client.h"
 #include "platform/waits.h"
 #include "settings/connection.h"
 #include "settings/mail_check.h"
@@ -226,18 +225,14 @@ void Form1::fetchAlternateConditions()
     }
 }
 
-// The mail check; what it could not read, for the update's closing text (a
-// mailbox failing midway has ended the check, and said so). A check already
-// under way (this update runs in one of its waits) has not failed: it reports
-// when it ends, and the closing text says nothing of mail.
+// The mail check; what it could not read, for the update's closing text. A
+// check already under way (this update runs in one of its waits) has not
+// failed: it reports when it ends, and the closing text says nothing of mail.
 QString Form1::checkMailAfterUpdate()
 {
     if (program().MailChecking)
         return {};
-    try {
-        Check_Mail();
-    } catch (const Pop3Error&) {
-    }
+    Check_Mail();
     const auto& accounts = program().MailState;
     return uncheckedAccounts(accounts) > 0 ? mailCheckStatusText(accounts) : QString();
 }

@@ -210,7 +210,7 @@ TEST_F(MailCheckTest, EqualIdentifiersInTwoMailboxesAreTwoNewMessages)
     EXPECT_EQ(checkNow(), kNoMail);
 }
 
-TEST_F(MailCheckTest, UnavailableMailboxesAreSkippedAndAFailureMidwayEndsTheCheck)
+TEST_F(MailCheckTest, UnavailableMailboxesAreSkippedAndTheCheckGoesOn)
 {
     FakePop3Server refusing, mute, good, dropping, later;
     for (FakePop3Server* server : {&refusing, &mute, &good, &dropping, &later})
@@ -233,8 +233,8 @@ TEST_F(MailCheckTest, UnavailableMailboxesAreSkippedAndAFailureMidwayEndsTheChec
     EXPECT_LT(clock.elapsed(), 30000); // the set seconds, not the default minute
     EXPECT_EQ(form1().panelText(1), "E-Mail Site Check Incomplete: 2 of 3 sites could not be checked.");
 
-    // A connection dropped while the list comes ends the check there:
-    // nothing of that mailbox is counted, no flags are raised.
+    // A connection dropped while the list comes: nothing of that mailbox is
+    // counted, and the check goes on with the next account.
     weather().GotMail = 0;
     dropping.addMailbox("lee", "pw", {"d1", "d2", "d3"});
     dropping.dropAt("UIDL");
@@ -243,12 +243,11 @@ TEST_F(MailCheckTest, UnavailableMailboxesAreSkippedAndAFailureMidwayEndsTheChec
     storeAccount(2, later.host(), "lee", "pw");
     DeleteSettings("EMail", {"Site3"});
     EXPECT_EQ(checkNow(), "Account 1 (" + dropping.host()
-                              + ") could not be checked: the server closed the connection.\r\n" + "Account 2 ("
-                              + later.host() + ") could not be checked: the check stopped at an earlier account.\r\n");
-    EXPECT_EQ(form1().panelText(1), "No E-Mail site could be checked.");
-    EXPECT_EQ(later.connectionCount(), 0);
-    EXPECT_EQ(weather().GotMail, 0);
-    EXPECT_THROW(Check_Mail(), Pop3Error);
+                              + ") could not be checked: the server closed the connection.\r\n"
+                              + line(later.host(), "1 unread message."));
+    EXPECT_EQ(form1().panelText(1), "E-Mail Site Check Incomplete: 1 of 2 sites could not be checked.");
+    EXPECT_EQ(later.connectionCount(), 1);
+    EXPECT_NE(weather().GotMail, 0);
 }
 
 TEST_F(MailCheckTest, MailboxesThatCannotBeReadAreNeverReportedAsChecked)
@@ -345,36 +344,54 @@ TEST_F(MailCheckTest, AnUpdateDuringAMailCheckLeavesTheMailToThatCheck)
     }
 }
 
-// New mail counted before a later mailbox dropped the connection: the
-// update's check told nobody of it, so the next good check announces it; the
-// report of "Now" told it, so it is not counted again.
-TEST_F(MailCheckTest, MailCountedBeforeAMailboxFailedIsToldOnce)
+// A mailbox that drops the connection in the middle of its list fails
+// alone, for "Now" and for the update's check alike: the mail at the
+// accounts around it is announced and reported, and told once; none of its
+// own messages is counted until its list is read to the end.
+TEST_F(MailCheckTest, AMailboxFailingMidwayFailsAlone)
 {
-    const struct { const char* firstCheck; bool reported; } cases[] = {{"the update's", false}, {"Now", true}};
+    const struct { const char* check; bool now; } cases[] = {{"Now", true}, {"the update's", false}};
+    Form1& main = form1();
+    main.IgnoreUV->setChecked(true);
+    main.CkMail[0]->setChecked(true);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.firstCheck);
-        FakePop3Server good, dropping;
-        ASSERT_TRUE(good.listen());
-        ASSERT_TRUE(dropping.listen());
-        good.addMailbox("lee", "pw", {"g1"});
-        dropping.addMailbox("lee", "pw", {"d1"});
-        dropping.dropAt("UIDL");
-        storeAccount(1, good.host(), "lee", "pw");
+        SCOPED_TRACE(c.check);
+        FakePop3Server one, dropping, three;
+        for (FakePop3Server* server : {&one, &dropping, &three})
+            ASSERT_TRUE(server->listen());
+        one.addMailbox("lee", "pw", {"a1"});
+        dropping.addMailbox("lee", "pw", {"d1", "d2", "d3"});
+        dropping.dropAt("UIDL", "+OK\r\n1 d1\r\n");
+        three.addMailbox("lee", "pw", {"c1", "c2"});
+        storeAccount(1, one.host(), "lee", "pw");
         storeAccount(2, dropping.host(), "lee", "pw");
+        storeAccount(3, three.host(), "lee", "pw");
         weather().GotMail = 0;
-        if (c.reported)
-            EXPECT_TRUE(checkNow().startsWith(line(good.host(), "1 unread message.")));
-        else
-            EXPECT_THROW(Check_Mail(), Pop3Error);
-        EXPECT_EQ(weather().GotMail, 0);
+        played.clear();
+
+        if (c.now) {
+            EXPECT_EQ(checkNow(), line(one.host(), "1 unread message.") + "Account 2 (" + dropping.host()
+                                      + ") could not be checked: the server closed the connection.\r\n"
+                                      + line(three.host(), "2 unread messages."));
+        } else {
+            messages.clear();
+            main.RNow_Click();
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(main.panelText(1),
+                      "Ready..... E-Mail Site Check Incomplete: 1 of 3 sites could not be checked.");
+        }
+        const QString tip = "You have mail at  - " + one.host() + " - " + three.host();
+        EXPECT_EQ(weather().Image1[2]->toolTip(), tip);
+        EXPECT_EQ(wethWind().Image1[22]->toolTip(), tip);
+        EXPECT_EQ(played, QStringList{path("Sounds/Chime.wav")});
+        EXPECT_NE(weather().GotMail, 0);
 
         dropping.stopDropping();
         Check_Mail();
-        EXPECT_EQ(program().MailState[0].Unread, c.reported ? 0 : 1);
-        EXPECT_EQ(program().MailState[1].Unread, 1);
-        EXPECT_NE(weather().GotMail, 0);
-        EXPECT_EQ(weather().Image1[2]->toolTip(),
-                  "You have mail at " + (c.reported ? "" : " - " + good.host()) + " - " + dropping.host());
+        EXPECT_EQ(program().MailState[0].Unread, 0);
+        EXPECT_EQ(program().MailState[1].Unread, 3);
+        EXPECT_EQ(program().MailState[2].Unread, 0);
+        EXPECT_EQ(weather().Image1[2]->toolTip(), "You have mail at  - " + dropping.host());
     }
 }
 

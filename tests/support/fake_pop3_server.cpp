@@ -72,9 +72,9 @@ void FakePop3Server::answer(const QByteArray& command, const QByteArray& raw)
     answers_[command] = raw;
 }
 
-void FakePop3Server::dropAt(const QByteArray& command)
+void FakePop3Server::dropAt(const QByteArray& command, const QByteArray& sentFirst)
 {
-    drops_.append(command);
+    drops_[command] = sentFirst;
 }
 
 void FakePop3Server::accept(QTcpSocket* socket)
@@ -104,6 +104,8 @@ void FakePop3Server::serve(const std::shared_ptr<Session>& session)
         if (mute_)
             continue;
         if (drops_.contains(command)) {
+            session->socket->write(drops_.value(command));
+            session->socket->flush(); // abort() drops what is not sent yet
             session->socket->abort();
             return;
         }

@@ -39,8 +39,9 @@ public:
     void stayMute();
     // Sent as it is in place of the answer to this command line ("STAT").
     void answer(const QByteArray& command, const QByteArray& raw);
-    // Closes the connection when this command line arrives ("UIDL 2").
-    void dropAt(const QByteArray& command);
+    // Closes the connection when this command line arrives ("UIDL 2"),
+    // after sending `sentFirst` (the start of its answer, say).
+    void dropAt(const QByteArray& command, const QByteArray& sentFirst = {});
     // Drops no connection from now on.
     void stopDropping() { drops_.clear(); }
 
@@ -62,7 +63,7 @@ private:
     QByteArray greeting_ = "+OK ready\r\n";
     bool mute_ = false;
     QMap<QByteArray, QByteArray> answers_;
-    QList<QByteArray> drops_;
+    QMap<QByteArray, QByteArray> drops_; // command -> what is sent before the close
     QList<QByteArray> commands_;
     std::function<void(const QByteArray&)> listener_;
     int connections_ = 0;
