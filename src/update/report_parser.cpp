@@ -5,6 +5,7 @@
 #include "update/portal_parser.h"
 #include "update/report_steps.h"
 #include "update/roundup_parsers.h"
+#include "update/site_code.h"
 #include "update/station_search.h"
 #include "update/university_parsers.h"
 #include "update/world_parsers.h"
@@ -26,7 +27,7 @@ std::optional<ParserPlan> planFor(const ReportRequest& request, qsizetype positi
         return worldListPlan(metric);
     if (code == QLatin1String("W2"))
         return singaporePlan(metric);
-    if (code == QLatin1String("NA") || code == QLatin1String("AK")) {
+    if (isRoundupCode(code)) {
         const RoundupLayout& layout = roundupLayoutAt(request.pageText, position);
         if (code == QLatin1String("AK") && !layout.hasHeading())
             return alaskaRoundupPlan(metric);
@@ -72,7 +73,7 @@ struct Retry {
 qsizetype nextOccurrence(const ReportRequest& request, Qt::CaseSensitivity cs)
 {
     const QString& page = request.pageText;
-    if (request.siteCode == QLatin1String("NA") || request.siteCode == QLatin1String("AK")) {
+    if (isRoundupCode(request.siteCode)) {
         const qsizetype failedEnd = request.position < 1 ? -1 : lineEnd(page, request.position - 1);
         return nextRoundupRow(page, request.place, failedEnd, request.longerName, cs).lineStart;
     }

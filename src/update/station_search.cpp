@@ -122,8 +122,7 @@ StationSearch searchPage(const QString& page, const QString& slotUrl, const QStr
         return result;
     const SiteMarkers& sites = markers.sites;
     const bool portal = isPortalPage(slotUrl, sites.portalHost, sites.portalFolder);
-    const QString code = siteCodeFor(slotUrl, sites);
-    const bool roundup = code == QLatin1String("NA") || code == QLatin1String("AK");
+    const bool roundup = isRoundupCode(siteCodeFor(slotUrl, sites));
     bool stationAhead = holds(slotUrl, sites.decodedHourly); // a "Station" may still follow
     // In a roundup table, the first row whose longer name ends with the
     // place: taken when no row holds the place alone.
