@@ -40,19 +40,13 @@ std::optional<ParserPlan> planFor(const ReportRequest& request, qsizetype positi
     return std::nullopt;
 }
 
-// A station without a report keeps the row it had when the parse began
-// (when the user keeps the last readings and there was one), else it is
-// marked not available. The row as it stood at the start is used, not as a
-// failed first attempt or the portal parser's clearing left it. False when
-// the row was kept.
+// A station without a report (notAvailableUnlessKept), judged on the row as
+// it stood when the parse began, not as a failed first attempt or the
+// portal parser's clearing left it. False when the row was kept.
 bool reportNotAvailable(StationRow& row, const StationRow& atEntry, bool keepLast)
 {
-    if (keepLast && !atEntry.condition.isEmpty()) {
-        row = atEntry;
-        return false;
-    }
-    markNotAvailable(row);
-    return true;
+    row = atEntry;
+    return notAvailableUnlessKept(row, keepLast);
 }
 
 // A failure in the remarks, the last field, never looks for the place again.
@@ -109,6 +103,14 @@ void markNotAvailable(StationRow& row)
     row.condition = QStringLiteral("NOT AVBL");
     for (int label = 4; label <= 10; ++label)
         row.label(label).clear();
+}
+
+bool notAvailableUnlessKept(StationRow& row, bool keepLast)
+{
+    if (keepLast && !row.condition.isEmpty())
+        return false;
+    markNotAvailable(row);
+    return true;
 }
 
 bool Parse_Report(const ReportRequest& request, StationRow& row)

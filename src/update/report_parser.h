@@ -41,3 +41,8 @@ bool saysNotAvailable(const QString& line);
 
 // "NOT AVBL" as the condition, every other reading but the place empty.
 void markNotAvailable(StationRow& row);
+
+// A station without a report: its row is left as it is when `keepLast` is
+// set and the row has a condition, else marked not available. False when
+// the row was left.
+bool notAvailableUnlessKept(StationRow& row, bool keepLast);

@@ -138,7 +138,8 @@ struct SlotPass {
 // station the page does not name). `read` tells whether the row now says
 // what the page says; a row that keeps its captions (no page, a line
 // without its end, last readings kept) does not, unless they are
-// "NOT AVBL", which is what the page says too.
+// "NOT AVBL", which is what the page says too. A station whose own roundup
+// row holds no readings was not read, whatever its row shows.
 struct PageReading {
     bool read = false;
     bool checkUvAndWarnings = true;
@@ -160,9 +161,19 @@ PageReading readPage(Form1& main, int i, const QString& url, const QString& code
     const StationSearch found = findStationLine(page, url, place, programSearchMarkers());
     if (found.status == StationSearch::Found) {
         StationRow row = rowOf(main, i);
-        const ReportRequest request{code,    found.line, page,           place,
-                                    found.position, celsius,    state.KeepLastOn != 0, found.longerName};
-        result.read = Parse_Report(request, row);
+        if (found.withoutReadings) {
+            notAvailableUnlessKept(row, state.KeepLastOn != 0);
+        } else {
+            const ReportRequest request{.siteCode = code,
+                                        .line = found.line,
+                                        .pageText = page,
+                                        .place = place,
+                                        .position = found.position,
+                                        .metric = celsius,
+                                        .keepLast = state.KeepLastOn != 0,
+                                        .longerName = found.longerName};
+            result.read = Parse_Report(request, row);
+        }
         showRow(main, i, row);
     }
     if (found.status == StationSearch::Missing) {
@@ -175,7 +186,8 @@ PageReading readPage(Form1& main, int i, const QString& url, const QString& code
         result.checkUvAndWarnings = false;
         setBackColor(main.S_Warning[i], kButtonFaceColor);
     }
-    if (found.status != StationSearch::NoLineEnd && saysNotAvailable(main.Label3[i]->text()))
+    if (found.status != StationSearch::NoLineEnd && !found.withoutReadings
+        && saysNotAvailable(main.Label3[i]->text()))
         result.read = true;
     return result;
 }
