@@ -59,14 +59,16 @@ struct Retry {
 };
 
 // Where the place stands again after the failed line, its letters compared
-// as `cs` says; -1 when it does not. A roundup row is taken from its first
-// column, and only a row after the failed one that the station search would
-// take: one whose name column holds the place alone or, when the failed line
-// was such a row, one whose longer name ends with it. Elsewhere the place is
-// looked for two characters into the failed line (the position is 1-based).
-qsizetype nextOccurrence(const ReportRequest& request, Qt::CaseSensitivity cs)
+// as the search that found that line compared them; -1 when it does not. A
+// roundup row is taken from its first column, and only a row after the
+// failed one that the station search would take: one whose name column
+// holds the place alone or, when the failed line was such a row, one whose
+// longer name ends with it. Elsewhere the place is looked for two
+// characters into the failed line (the position is 1-based).
+qsizetype nextOccurrence(const ReportRequest& request)
 {
     const QString& page = request.pageText;
+    const Qt::CaseSensitivity cs = request.caseSensitivity;
     if (isRoundupCode(request.siteCode)) {
         const qsizetype failedEnd = request.position < 1 ? -1 : lineEnd(page, request.position - 1);
         return nextRoundupRow(page, request.place, failedEnd, request.longerName, cs).lineStart;
@@ -75,20 +77,17 @@ qsizetype nextOccurrence(const ReportRequest& request, Qt::CaseSensitivity cs)
     return from < 0 ? -1 : page.indexOf(request.place, from, cs);
 }
 
-// The place looked for again, as spelled and, failing that, whatever the
-// case; the line up to its end, upper-cased, becomes the one to parse.
+// The place looked for again; the line up to its end, upper-cased, becomes
+// the one to parse.
 Retry lookAgain(const ReportRequest& request)
 {
-    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
-        const qsizetype found = nextOccurrence(request, cs);
-        if (found < 0)
-            continue;
-        const qsizetype end = lineEnd(request.pageText, found);
-        if (end < 0)
-            return {Retry::NoLineEnd, QString(), 0};
-        return {Retry::Found, upperCopy(request.pageText.mid(found, end - found)), found + 1};
-    }
-    return {Retry::NoPlace, QString(), 0};
+    const qsizetype found = nextOccurrence(request);
+    if (found < 0)
+        return {Retry::NoPlace, QString(), 0};
+    const qsizetype end = lineEnd(request.pageText, found);
+    if (end < 0)
+        return {Retry::NoLineEnd, QString(), 0};
+    return {Retry::Found, upperCopy(request.pageText.mid(found, end - found)), found + 1};
 }
 
 } // namespace

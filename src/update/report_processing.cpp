@@ -171,7 +171,8 @@ PageReading readPage(Form1& main, int i, const QString& url, const QString& code
                                         .position = found.position,
                                         .metric = celsius,
                                         .keepLast = state.KeepLastOn != 0,
-                                        .longerName = found.longerName};
+                                        .longerName = found.longerName,
+                                        .caseSensitivity = found.caseSensitivity};
             result.read = Parse_Report(request, row);
         }
         showRow(main, i, row);

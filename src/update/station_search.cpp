@@ -130,6 +130,7 @@ StationSearch searchRoundup(const QString& page, const QString& place, qsizetype
                             Qt::CaseSensitivity cs)
 {
     StationSearch result;
+    result.caseSensitivity = cs;
     for (qsizetype start = from;;) {
         const RoundupRow row = nextRoundupRow(page, place, start, longerNames, cs);
         if (row.lineStart < 0)
@@ -181,6 +182,7 @@ StationSearch searchPage(const QString& page, const QString& slotUrl, const QStr
                          const SiteMarkers& sites, Qt::CaseSensitivity cs)
 {
     StationSearch result;
+    result.caseSensitivity = cs;
     if (place.isEmpty())
         return result;
     const bool portal = isPortalPage(slotUrl, sites.portalHost, sites.portalFolder);

@@ -18,6 +18,7 @@ struct StationSearch {
     // The station's own roundup row, which holds no readings: it says
     // "NOT AVBL", or nothing but blanks follow its name column.
     bool withoutReadings = false;
+    Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive; // how the letters of the place found were compared
 };
 
 // Markers of the sources whose pages are searched differently.
@@ -54,12 +55,13 @@ SearchMarkers programSearchMarkers();
 // Finds the station's line in its page. A roundup page is searched from its
 // state's zone codes on ("TXZ"), when they are there. The found line, up to
 // its first line end, is upper-cased character by character, so it keeps
-// its length and columns.
+// its length and columns. `caseSensitivity` says whether the place was
+// found as the watch list spells it or only whatever the case of either
+// ("CENTRAL PARK" finds "Central Park").
 // In the other sources' pages the place is looked for as spelled; only when
-// the page holds no line for it so spelled, whatever the case of either
-// ("CENTRAL PARK" finds "Central Park"). A line shorter than 27
-// characters is a heading or an index line, and the search goes on after
-// it.
+// the page holds no line for it so spelled, whatever the case. A line
+// shorter than 27 characters is a heading or an index line, and the search
+// goes on after it.
 // In a roundup table ("NA" or "AK") the station's line is its row from the
 // first column, anywhere in the page: the first row whose name column holds
 // the place alone as spelled, then alone in another case, then the first

@@ -14,6 +14,7 @@ StationRow parsedFromPage(const QString& page, const StationSearch& found, const
     request.pageText = page;
     request.position = found.position;
     request.longerName = found.longerName;
+    request.caseSensitivity = found.caseSensitivity;
     return parsed(request);
 }
 
