@@ -126,7 +126,8 @@ void keepCurrentSlotWithin(Form1& main, int last)
 enum class SlotOutcome {
     Moved,   // the slot stopped holding the entry of its page: nothing of it is logged
     Updated, // the row says what this update fetched: readings, or "NOT AVBL" for a page without them
-    Kept,    // the row keeps what an earlier update fetched, or nothing
+    Kept,    // the row keeps what an earlier update fetched, or nothing, or the station's own
+             // roundup row had no readings
 };
 
 struct SlotPass {
