@@ -5,6 +5,7 @@
 #include "update/portal_parser.h"
 #include "update/report_steps.h"
 #include "update/roundup_parsers.h"
+#include "update/site_code.h"
 #include "update/station_search.h"
 #include "update/university_parsers.h"
 #include "update/world_parsers.h"
@@ -26,7 +27,7 @@ std::optional<ParserPlan> planFor(const ReportRequest& request, qsizetype positi
         return worldListPlan(metric);
     if (code == QLatin1String("W2"))
         return singaporePlan(metric);
-    if (code == QLatin1String("NA") || code == QLatin1String("AK")) {
+    if (isRoundupCode(code)) {
         const RoundupLayout& layout = roundupLayoutAt(request.pageText, position);
         if (code == QLatin1String("AK") && !layout.hasHeading())
             return alaskaRoundupPlan(metric);
@@ -39,19 +40,13 @@ std::optional<ParserPlan> planFor(const ReportRequest& request, qsizetype positi
     return std::nullopt;
 }
 
-// A station without a report keeps the row it had when the parse began
-// (when the user keeps the last readings and there was one), else it is
-// marked not available. The row as it stood at the start is used, not as a
-// failed first attempt or the portal parser's clearing left it. False when
-// the row was kept.
+// A station without a report (notAvailableUnlessKept), judged on the row as
+// it stood when the parse began, not as a failed first attempt or the
+// portal parser's clearing left it. False when the row was kept.
 bool reportNotAvailable(StationRow& row, const StationRow& atEntry, bool keepLast)
 {
-    if (keepLast && !atEntry.condition.isEmpty()) {
-        row = atEntry;
-        return false;
-    }
-    markNotAvailable(row);
-    return true;
+    row = atEntry;
+    return notAvailableUnlessKept(row, keepLast);
 }
 
 // A failure in the remarks, the last field, never looks for the place again.
@@ -64,15 +59,17 @@ struct Retry {
 };
 
 // Where the place stands again after the failed line, its letters compared
-// as `cs` says; -1 when it does not. A roundup row is taken from its first
-// column, and only a row after the failed one that the station search would
-// take: one whose name column holds the place alone or, when the failed line
-// was such a row, one whose longer name ends with it. Elsewhere the place is
-// looked for two characters into the failed line (the position is 1-based).
-qsizetype nextOccurrence(const ReportRequest& request, Qt::CaseSensitivity cs)
+// as the search that found that line compared them; -1 when it does not. A
+// roundup row is taken from its first column, and only a row after the
+// failed one that the station search would take: one whose name column
+// holds the place alone or, when the failed line was such a row, one whose
+// longer name ends with it. Elsewhere the place is looked for two
+// characters into the failed line (the position is 1-based).
+qsizetype nextOccurrence(const ReportRequest& request)
 {
     const QString& page = request.pageText;
-    if (request.siteCode == QLatin1String("NA") || request.siteCode == QLatin1String("AK")) {
+    const Qt::CaseSensitivity cs = request.caseSensitivity;
+    if (isRoundupCode(request.siteCode)) {
         const qsizetype failedEnd = request.position < 1 ? -1 : lineEnd(page, request.position - 1);
         return nextRoundupRow(page, request.place, failedEnd, request.longerName, cs).lineStart;
     }
@@ -80,20 +77,17 @@ qsizetype nextOccurrence(const ReportRequest& request, Qt::CaseSensitivity cs)
     return from < 0 ? -1 : page.indexOf(request.place, from, cs);
 }
 
-// The place looked for again, as spelled and, failing that, whatever the
-// case; the line up to its end, upper-cased, becomes the one to parse.
+// The place looked for again; the line up to its end, upper-cased, becomes
+// the one to parse.
 Retry lookAgain(const ReportRequest& request)
 {
-    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
-        const qsizetype found = nextOccurrence(request, cs);
-        if (found < 0)
-            continue;
-        const qsizetype end = lineEnd(request.pageText, found);
-        if (end < 0)
-            return {Retry::NoLineEnd, QString(), 0};
-        return {Retry::Found, upperCopy(request.pageText.mid(found, end - found)), found + 1};
-    }
-    return {Retry::NoPlace, QString(), 0};
+    const qsizetype found = nextOccurrence(request);
+    if (found < 0)
+        return {Retry::NoPlace, QString(), 0};
+    const qsizetype end = lineEnd(request.pageText, found);
+    if (end < 0)
+        return {Retry::NoLineEnd, QString(), 0};
+    return {Retry::Found, upperCopy(request.pageText.mid(found, end - found)), found + 1};
 }
 
 } // namespace
@@ -108,6 +102,14 @@ void markNotAvailable(StationRow& row)
     row.condition = QStringLiteral("NOT AVBL");
     for (int label = 4; label <= 10; ++label)
         row.label(label).clear();
+}
+
+bool notAvailableUnlessKept(StationRow& row, bool keepLast)
+{
+    if (keepLast && !row.condition.isEmpty())
+        return false;
+    markNotAvailable(row);
+    return true;
 }
 
 bool Parse_Report(const ReportRequest& request, StationRow& row)

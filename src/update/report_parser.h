@@ -14,6 +14,7 @@ struct ReportRequest {
     bool metric = false;    // degrees Celsius, km/h and millibars
     bool keepLast = false;  // a station without a report keeps its last readings
     bool longerName = false; // the line is a roundup row whose longer name ends with the place
+    Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive; // how the search that found the line compared letters
 };
 
 // Writes the row's captions from condition to UV by the site code's parser
@@ -28,12 +29,12 @@ struct ReportRequest {
 //
 // When a parser fails (a line too short for its columns, a missing marker,
 // a number out of range) the place is looked for once more further on in
-// the page, as spelled and, failing that, case ignored (in a roundup table
-// only in a later row that the station search would take, read from its
-// first column), and that line is parsed instead; when the place does not
-// occur again the row is marked not available. A failure after that, or in
-// the remarks field, empties the field in hand and parsing goes on, so a
-// damaged line yields a row with some empty fields.
+// the page, its letters compared as `caseSensitivity` says (in a roundup
+// table only in a later row that the station search would take, read from
+// its first column), and that line is parsed instead; when the place does
+// not occur again the row is marked not available. A failure after that,
+// or in the remarks field, empties the field in hand and parsing goes on,
+// so a damaged line yields a row with some empty fields.
 bool Parse_Report(const ReportRequest& request, StationRow& row);
 
 // True when a report line says the station has no report.
@@ -41,3 +42,8 @@ bool saysNotAvailable(const QString& line);
 
 // "NOT AVBL" as the condition, every other reading but the place empty.
 void markNotAvailable(StationRow& row);
+
+// A station without a report: its row is left as it is when `keepLast` is
+// set and the row has a condition, else marked not available. False when
+// the row was left.
+bool notAvailableUnlessKept(StationRow& row, bool keepLast);

@@ -117,7 +117,8 @@ void keepCurrentSlotWithin(Form1& main, int last)
 enum class SlotOutcome {
     Moved,   // the slot stopped holding the entry of its page: nothing of it is logged
     Updated, // the row says what this update fetched: readings, or "NOT AVBL" for a page without them
-    Kept,    // the row keeps what an earlier update fetched, or nothing
+    Kept,    // the row keeps what an earlier update fetched, or nothing, or the station's own
+             // roundup row had no readings
 };
 
 struct SlotPass {
@@ -129,7 +130,8 @@ struct SlotPass {
 // station the page does not name). `read` tells whether the row now says
 // what the page says; a row that keeps its captions (no page, a line
 // without its end, last readings kept) does not, unless they are
-// "NOT AVBL", which is what the page says too.
+// "NOT AVBL", which is what the page says too. A station whose own roundup
+// row holds no readings was not read, whatever its row shows.
 struct PageReading {
     bool read = false;
     bool checkUvAndWarnings = true;
@@ -151,9 +153,20 @@ PageReading readPage(Form1& main, int i, const QString& url, const QString& code
     const StationSearch found = findStationLine(page, url, place, programSearchMarkers());
     if (found.status == StationSearch::Found) {
         StationRow row = rowOf(main, i);
-        const ReportRequest request{code,    found.line, page,           place,
-                                    found.position, celsius,    state.KeepLastOn != 0, found.longerName};
-        result.read = Parse_Report(request, row);
+        if (found.withoutReadings) {
+            notAvailableUnlessKept(row, state.KeepLastOn != 0);
+        } else {
+            const ReportRequest request{.siteCode = code,
+                                        .line = found.line,
+                                        .pageText = page,
+                                        .place = place,
+                                        .position = found.position,
+                                        .metric = celsius,
+                                        .keepLast = state.KeepLastOn != 0,
+                                        .longerName = found.longerName,
+                                        .caseSensitivity = found.caseSensitivity};
+            result.read = Parse_Report(request, row);
+        }
         showRow(main, i, row);
     }
     if (found.status == StationSearch::Missing) {
@@ -166,7 +179,8 @@ PageReading readPage(Form1& main, int i, const QString& url, const QString& code
         result.checkUvAndWarnings = false;
         setBackColor(main.S_Warning[i], kButtonFaceColor);
     }
-    if (found.status != StationSearch::NoLineEnd && saysNotAvailable(main.Label3[i]->text()))
+    if (found.status != StationSearch::NoLineEnd && !found.withoutReadings
+        && saysNotAvailable(main.Label3[i]->text()))
         result.read = true;
     return result;
 }

@@ -53,3 +53,8 @@ QString siteCodeFor(const QString& slotUrl)
 {
     return siteCodeFor(slotUrl, programSiteMarkers());
 }
+
+bool isRoundupCode(const QString& siteCode)
+{
+    return siteCode == QLatin1String("NA") || siteCode == QLatin1String("AK");
+}

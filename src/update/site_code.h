@@ -34,3 +34,6 @@ QString hawaiiListPrefix();
 // marker never matches.
 QString siteCodeFor(const QString& slotUrl, const SiteMarkers& markers);
 QString siteCodeFor(const QString& slotUrl);
+
+// The weather service's roundup tables: a state's ("NA") or Alaska's ("AK").
+bool isRoundupCode(const QString& siteCode);

@@ -2,9 +2,8 @@
 
 #include "pages/page_text.h"
 #include "settings/string_routines.h"
+#include "update/report_parser.h"
 #include "update/roundup_layouts.h"
-
-#include <optional>
 
 namespace {
 
@@ -113,39 +112,90 @@ SearchMarkers programSearchMarkers()
 
 namespace {
 
-// One search of the page, letters compared as `cs` says.
-StationSearch searchPage(const QString& page, const QString& slotUrl, const QString& place,
-                         const SearchMarkers& markers, Qt::CaseSensitivity cs)
+// A line shorter than this is a heading or an index line.
+constexpr qsizetype kShortestLine = 27;
+
+// The station's own row holds no readings: it says "NOT AVBL", or only
+// blanks follow its name column.
+bool holdsNoReadings(const QString& row)
+{
+    return saysNotAvailable(row) || QStringView(row).mid(kRoundupNameWidth).trimmed().isEmpty();
+}
+
+// The first row from `from` on whose name column holds the place alone or,
+// when `longerNames`, ends a longer name with it, letters compared as `cs`
+// says. A row that holds the place alone is the station's however short;
+// a longer name's row shorter than a line is a heading, passed over.
+StationSearch searchRoundup(const QString& page, const QString& place, qsizetype from, bool longerNames,
+                            Qt::CaseSensitivity cs)
+{
+    StationSearch result;
+    result.caseSensitivity = cs;
+    for (qsizetype start = from;;) {
+        const RoundupRow row = nextRoundupRow(page, place, start, longerNames, cs);
+        if (row.lineStart < 0)
+            return result;
+        const qsizetype end = lineEnd(page, row.lineStart);
+        if (end < 0) {
+            result.status = StationSearch::NoLineEnd;
+            return result;
+        }
+        const QString line = upperCopy(page.mid(row.lineStart, end - row.lineStart));
+        if (!row.longerName || line.size() >= kShortestLine) {
+            result.status = StationSearch::Found;
+            result.position = static_cast<int>(row.lineStart) + 1;
+            result.line = line;
+            result.longerName = row.longerName;
+            result.withoutReadings = !row.longerName && holdsNoReadings(line);
+            return result;
+        }
+        start = end + 1;
+    }
+}
+
+// A roundup table's row of the place, from `from` on: the row that holds
+// the place alone, as spelled, then in another case; failing those, the
+// row whose longer name ends with it, likewise. A row that never ends
+// gives way to the next of these. (The search for longer names meets a row
+// that holds the place alone only where that row never ends: the page's
+// last line.)
+StationSearch findRoundupRow(const QString& page, const QString& place, qsizetype from)
 {
     StationSearch result;
     if (place.isEmpty())
         return result;
-    const SiteMarkers& sites = markers.sites;
+    for (const bool longerNames : {false, true}) {
+        for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+            const StationSearch found = searchRoundup(page, place, from, longerNames, cs);
+            if (found.status == StationSearch::Found)
+                return found;
+            if (found.status == StationSearch::NoLineEnd)
+                result.status = StationSearch::NoLineEnd;
+        }
+    }
+    return result;
+}
+
+// One search of a page of any other source from `from` on, letters
+// compared as `cs` says.
+StationSearch searchPage(const QString& page, const QString& slotUrl, const QString& place, qsizetype from,
+                         const SiteMarkers& sites, Qt::CaseSensitivity cs)
+{
+    StationSearch result;
+    result.caseSensitivity = cs;
+    if (place.isEmpty())
+        return result;
     const bool portal = isPortalPage(slotUrl, sites.portalHost, sites.portalFolder);
-    const QString code = siteCodeFor(slotUrl, sites);
-    const bool roundup = code == QLatin1String("NA") || code == QLatin1String("AK");
     bool stationAhead = holds(slotUrl, sites.decodedHourly); // a "Station" may still follow
-    // In a roundup table, the first row whose longer name ends with the
-    // place: taken when no row holds the place alone.
-    std::optional<StationSearch> longerName;
 
     // The text before `top` counts as dropped: skipped short lines, or a
     // decoded list's header up to the first letter of its "Station".
     qsizetype top = 0;
-    qsizetype start = zoneStart(page, slotUrl, markers.roundupBase);
+    qsizetype start = from;
     for (;;) {
-        // Where the place stands; a roundup row is taken from its first column.
-        qsizetype pos = -1;
-        bool endsLongerName = false;
-        if (roundup) {
-            const RoundupRow row = nextRoundupRow(page, place, start, !longerName, cs);
-            pos = row.lineStart;
-            endsLongerName = row.longerName;
-        } else {
-            pos = page.indexOf(place, start, cs);
-        }
+        qsizetype pos = page.indexOf(place, start, cs);
         if (pos < 0)
-            return longerName.value_or(result);
+            return result;
         if (portal) {
             QString text = page;
             result.status = StationSearch::Found;
@@ -164,22 +214,23 @@ StationSearch searchPage(const QString& page, const QString& slotUrl, const QStr
                 return result;
         }
         const qsizetype end = lineEnd(page, pos);
+        // The line starts with the blank before the place.
         if (pos > top && page[pos - 1] == QLatin1Char(' '))
             --pos;
         if (end < 0) {
             result.status = StationSearch::NoLineEnd;
-            return longerName.value_or(result);
+            return result;
         }
         const QString line = upperCopy(page.mid(pos, end - pos));
         // A short line is a heading or an index line: everything up to its
         // end is dropped and the search starts again after it.
         top = start = end + 1;
-        if (line.size() < 27)
+        if (line.size() < kShortestLine)
             continue;
-        const StationSearch found{StationSearch::Found, static_cast<int>(pos) + 1, line, endsLongerName};
-        if (!endsLongerName)
-            return found;
-        longerName = found;
+        result.status = StationSearch::Found;
+        result.position = static_cast<int>(pos) + 1;
+        result.line = line;
+        return result;
     }
 }
 
@@ -188,8 +239,11 @@ StationSearch searchPage(const QString& page, const QString& slotUrl, const QStr
 StationSearch findStationLine(const QString& page, const QString& slotUrl, const QString& place,
                               const SearchMarkers& markers)
 {
-    const StationSearch asSpelled = searchPage(page, slotUrl, place, markers, Qt::CaseSensitive);
+    const qsizetype from = zoneStart(page, slotUrl, markers.roundupBase);
+    if (isRoundupCode(siteCodeFor(slotUrl, markers.sites)))
+        return findRoundupRow(page, place, from);
+    const StationSearch asSpelled = searchPage(page, slotUrl, place, from, markers.sites, Qt::CaseSensitive);
     if (asSpelled.status != StationSearch::Missing)
         return asSpelled;
-    return searchPage(page, slotUrl, place, markers, Qt::CaseInsensitive);
+    return searchPage(page, slotUrl, place, from, markers.sites, Qt::CaseInsensitive);
 }

@@ -15,6 +15,10 @@ struct StationSearch {
     int position = 0; // in the page as it was handed over, whatever the search skipped
     QString line;
     bool longerName = false; // a roundup row whose longer name ends with the place
+    // The station's own roundup row, which holds no readings: it says
+    // "NOT AVBL", or nothing but blanks follow its name column.
+    bool withoutReadings = false;
+    Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive; // how the letters of the place found were compared
 };
 
 // Markers of the sources whose pages are searched differently.
@@ -48,18 +52,25 @@ RoundupRow nextRoundupRow(const QString& page, const QString& place, qsizetype f
 // code, and the markers of the site codes (update/site_code.h).
 SearchMarkers programSearchMarkers();
 
-// Searches the page for the place as the watch list spells it; only when
-// the page holds no line for it so spelled, for the place whatever the case
-// of either ("CENTRAL PARK" finds "Central Park").
-// A roundup page is searched from its state's zone codes on ("TXZ"), when
-// they are there. The found line, up to its first line end, is
-// upper-cased character by character, so it keeps its length and columns;
-// a line shorter than 27 characters is a heading or an index line, and the
-// search goes on after it.
+// Finds the station's line in its page. A roundup page is searched from its
+// state's zone codes on ("TXZ"), when they are there. The found line, up to
+// its first line end, is upper-cased character by character, so it keeps
+// its length and columns. `caseSensitivity` says whether the place was
+// found as the watch list spells it or only whatever the case of either
+// ("CENTRAL PARK" finds "Central Park").
+// In the other sources' pages the place is looked for as spelled; only when
+// the page holds no line for it so spelled, whatever the case. A line
+// shorter than 27 characters is a heading or an index line, and the search
+// goes on after it.
 // In a roundup table ("NA" or "AK") the station's line is its row from the
-// first column: the first row whose name column holds the place alone,
-// anywhere in the page; failing that (or when that row never ends), the
-// first row whose longer name ends with it (`longerName`).
+// first column, anywhere in the page: the first row whose name column holds
+// the place alone as spelled, then alone in another case, then the first
+// whose longer name ends with it as spelled (`longerName`), then in another
+// case. A kind whose row never ends gives way to the next; the search ends
+// without a line end only when no kind has a row that ends. The row that
+// holds the place alone is the station's however short: one that says
+// "NOT AVBL", or holds nothing after its name, has no readings
+// (`withoutReadings`). The short rows of longer names are headings.
 // Each search only moves forward and reads each line once, so its time
 // follows the length of the page.
 StationSearch findStationLine(const QString& page, const QString& slotUrl, const QString& place,

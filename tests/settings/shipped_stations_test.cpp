@@ -46,7 +46,9 @@ TEST(ShippedStations, EveryStationOfACheckedStateIsARowOfItsTable)
             ASSERT_EQ(found.status, StationSearch::Found) << place.toStdString();
             EXPECT_TRUE(found.longerName) << place.toStdString();
             StationRow row;
-            Parse_Report({"NA", found.line, roundup, place, found.position, false, false, found.longerName}, row);
+            Parse_Report({"NA", found.line, roundup, place, found.position, false, false, found.longerName,
+                          found.caseSensitivity},
+                         row);
             EXPECT_EQ(row.temperature, temperature) << place.toStdString();
         }
         for (const QString& place : c.withoutRow) {

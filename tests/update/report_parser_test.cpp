@@ -111,9 +111,11 @@ TEST(Recovery, RetrySearchStartsTwoCharactersIntoTheFailedLine)
     expectNotAvailable(parsed(request), "");
 }
 
-// The retry, too, takes a line that holds the place as spelled before one
-// that holds it only in another case, and upper-cases the line it takes.
-TEST(Recovery, PlaceIsSearchedAgainAsSpelledFirstThenWhateverTheCase)
+// The retry compares letters as the search that found the failed line did:
+// a line found as spelled is looked for again only as spelled, so a later
+// line that names the place in another case (a heading, a note) is not
+// read. The line it takes is upper-cased.
+TEST(Recovery, PlaceIsSearchedAgainInTheCaseThatFoundTheLine)
 {
     const QString shortLine = roundupLine().left(42);
     // A zone's heading and a longer name that hold the place are not its row.
@@ -122,22 +124,29 @@ TEST(Recovery, PlaceIsSearchedAgainAsSpelledFirstThenWhateverTheCase)
         + "Boston         fog      50   45   83  calm     29.90   \r\n";
     const QString hawaiiRow = "HONOLULU          MOSTLY SUNNY  HAZE              84 68 59        30.02R";
     const QString hawaiiTitle = "Honolulu, Hilo, Kahului, Lihue and the other airports of the State of Hawaii";
+    const QString hiloRow = fixedColumns({{"HILO", 18}, {"CLOUDY", 14}, {"SHOWERS", 16}, {"  72", 4}, {" 68", 3}});
+    const QString hiloNote = "Note: Hilo gauge readings under maintenance since 0600 HST; rain totals estimated";
     struct Case {
-        QString code, line, page;
-        std::string readings; // condition, temperature, wind, pressure
+        QString code, place, line, page;
+        Qt::CaseSensitivity cs; // how the search found the line
+        std::string readings;   // condition, temperature, wind, pressure
     } const cases[] = {
-        {"NA", shortLine, mixedCase, "FOG|50|CALM|29.90"},
-        {"NA", shortLine, mixedCase + roundupLine() + "\r\n", "CLOUDY|45|NW12G22|30.05R"},
-        {"HI", hawaiiRow.left(40), hawaiiRow.left(40) + "\n" + hawaiiTitle + "\n" + hawaiiRow + "\n",
-         "MOSUNNY|84|NR|30.02R"},
+        {"NA", "BOSTON", shortLine, mixedCase, Qt::CaseSensitive, "NOT AVBL|||"},
+        {"NA", "BOSTON", shortLine, mixedCase + roundupLine() + "\r\n", Qt::CaseSensitive,
+         "CLOUDY|45|NW12G22|30.05R"},
+        {"NA", "boston", shortLine, mixedCase, Qt::CaseInsensitive, "FOG|50|CALM|29.90"},
+        {"HI", "HONOLULU", hawaiiRow.left(40), hawaiiRow.left(40) + "\n" + hawaiiTitle + "\n" + hawaiiRow + "\n",
+         Qt::CaseSensitive, "MOSUNNY|84|NR|30.02R"},
+        {"HI", "HILO", hiloRow, hiloRow + "\n" + hiloNote + "\n", Qt::CaseSensitive, "NOT AVBL|||"},
     };
     for (const Case& c : cases) {
-        ReportRequest request = requestFor(c.code, c.line, c.code == "HI" ? "HONOLULU" : "BOSTON");
+        ReportRequest request = requestFor(c.code, c.line, c.place);
         request.pageText = c.page;
+        request.caseSensitivity = c.cs;
         const StationRow row = parsed(request);
         EXPECT_EQ(QStringList({row.condition, row.temperature, row.wind, row.pressure}).join('|').toStdString(),
                   c.readings)
-            << c.code.toStdString();
+            << c.code.toStdString() << " " << c.place.toStdString();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "settings/settings_record.h"
 #include "support/cpu_clock.h"
 #include "support/local_http_server.h"
+#include "support/samples.h"
 #include "test_support.h"
 #include "update/observation_log.h"
 #include "update/report_processing.h"
@@ -142,7 +143,8 @@ TEST_F(ReportProcessingTest, EndlessReadingsAreCutInTheirLabels)
 
 // Only a row that says what this update fetched is an observation: it is
 // logged as it reads and moves the time of the last update. A row shown
-// from an earlier page, or keeping readings it had, is named instead, and
+// from an earlier page, keeping readings it had, or from the station's own
+// roundup row that holds no readings, is named instead, and
 // logged as a station without a report, with what the alternate sources
 // said of it; its own time stays.
 TEST_F(ReportProcessingTest, EveryStationIsLoggedOnceAndOnlyRowsReadMoveTheTime)
@@ -156,6 +158,9 @@ TEST_F(ReportProcessingTest, EveryStationIsLoggedOnceAndOnlyRowsReadMoveTheTime)
     const QString silent = "DALLAS         NOT AVBL                          \r\n";
     const QString austin = "AUSTIN         SUNNY    80   50   35  N5       30.00S  HAZE\r\n";
     const QString waco = "WACO" + QString(13, ' ') + "50   65%   NORTH at 10    light rain\n";
+    // FORT DRUM's own row is short and says "NOT AVBL"; a longer name ends with it.
+    const QString fortDrum = sampleText("roundup-NY-ALY-2026-03-17.txt")
+        + "N FORT DRUM    CLOUDY    19   5  53 W15G28    29.86R\n";
     // The state's alternate pages: Texas's names Dallas; New Mexico's server
     // sends an error page that names Dallas too.
     server.route("/obs/TX.OBS", HttpReply::text(dallas.toLatin1()));
@@ -163,7 +168,7 @@ TEST_F(ReportProcessingTest, EveryStationIsLoggedOnceAndOnlyRowsReadMoveTheTime)
     excuse.status = 503;
     server.route("/obs/NM.OBS", excuse);
     SaveSetting("Sources", "alternateObservations", server.url("/obs/"));
-    const QString tx = "/tx/roundup.txt", nm = "/nm/roundup.txt";
+    const QString tx = "/tx/roundup.txt", nm = "/nm/roundup.txt", ny = "/ny/roundup.txt";
 
     struct Case {
         const char* name;
@@ -187,8 +192,12 @@ TEST_F(ReportProcessingTest, EveryStationIsLoggedOnceAndOnlyRowsReadMoveTheTime)
          "|NOT AVBL||||||NR||"},
         {"the same, the row another station's", "Texas - DALLAS", austin, true, "AUSTIN", "", tx, false, true,
          "NOT AVBL", "|NOT AVBL||||||NR|Alternate Site N/R|"},
-        {"a line without a report", "Texas - DALLAS", silent, true, "", "", tx, false, true, "NOT AVBL",
+        {"its row without a report", "Texas - DALLAS", silent, true, "", "", tx, false, false, "NOT AVBL",
          "|NOT AVBL||||||NR|Alternate Site N/R|"},
+        {"its short row without a report", "New York - FORT DRUM", fortDrum, true, "", "", ny, false, false,
+         "NOT AVBL", "|NOT AVBL||||||NR|Alternate Site N/F|"},
+        {"its row with nothing after the name", "Texas - DALLAS", "DALLAS         \r\n", true, "", "", tx, false,
+         false, "NOT AVBL", "|NOT AVBL||||||NR|Alternate Site N/R|"},
         {"the same, last readings kept", "Texas - DALLAS", silent, true, "DALLAS", "", tx, false, false, "CLOUDY",
          "|NOT AVBL||||||NR||"},
         {"no page, the conditions file's row", "Texas - WACO TX", "", false, "", waco, tx, false, true,

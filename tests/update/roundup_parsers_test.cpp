@@ -64,6 +64,7 @@ StationRow parsedFromPage(const QString& page, const QString& place, const QStri
     request.pageText = page;
     request.position = found.position;
     request.longerName = found.longerName;
+    request.caseSensitivity = found.caseSensitivity;
     return parsed(request);
 }
 

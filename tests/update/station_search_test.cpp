@@ -14,6 +14,7 @@ StationRow parsedFromPage(const QString& page, const StationSearch& found, const
     request.pageText = page;
     request.position = found.position;
     request.longerName = found.longerName;
+    request.caseSensitivity = found.caseSensitivity;
     return parsed(request);
 }
 
@@ -21,10 +22,11 @@ const SearchMarkers kMarkers{"https://roundup.example/foldr/",
                              {"hawaii.example", "world.example/", "sg.example/obs", "hourly.example", "portal.example",
                               "https://mirror.example/portal"}};
 
-// The search found a line that starts with `lineStart` and ends a longer
-// name when `longerName`; with no `lineStart`, it ended with `status`.
-void expectFound(const StationSearch& found, const QString& lineStart, bool longerName, StationSearch::Status status,
-                 const std::string& what)
+// The search found a line that starts with `lineStart`, ends a longer name
+// when `longerName` and is the station's own row without readings when
+// `withoutReadings`; with no `lineStart`, it ended with `status`.
+void expectFound(const StationSearch& found, const QString& lineStart, bool longerName, bool withoutReadings,
+                 StationSearch::Status status, const std::string& what)
 {
     if (lineStart.isEmpty()) {
         EXPECT_EQ(found.status, status) << what << ": " << found.line.toStdString();
@@ -33,6 +35,7 @@ void expectFound(const StationSearch& found, const QString& lineStart, bool long
     ASSERT_EQ(found.status, StationSearch::Found) << what;
     EXPECT_TRUE(found.line.startsWith(lineStart)) << what << ": " << found.line.toStdString();
     EXPECT_EQ(found.longerName, longerName) << what;
+    EXPECT_EQ(found.withoutReadings, withoutReadings) << what;
 }
 } // namespace
 
@@ -71,8 +74,9 @@ TEST(StationSearch, TheStateCodeIsTheTwoCharactersAfterTheRoundupBase)
 
 // A zone's heading above its table names places too; in a roundup table
 // a line is the place's row when its name column holds the place alone,
-// anywhere in the page, or else when it ends a longer name there. The
-// other sources' lists have layouts of their own and keep any line.
+// anywhere in the page and however short (a station without a report), or
+// else when it ends a longer name there. The other sources' lists have
+// layouts of their own and keep any line.
 TEST(StationSearch, ARoundupRowHoldsThePlaceInItsNameColumn)
 {
     const QString page = "WAZ507-509-231900-\r\n"
@@ -88,12 +92,17 @@ TEST(StationSearch, ARoundupRowHoldsThePlaceInItsNameColumn)
                          "PARK           RAIN      45  43  93 S3        29.99F\r\n"
                          "PARKS PARK     SNOW      30  28  92 N2        30.05R\r\n"
                          "WORTH          FOG       41  40  96 CALM      30.00S\r\n"
+                         "N FORT DRUM    CLOUDY    19   5  53 W15G28    29.86R\r\n"
+                         "FORT DRUM      NOT AVBL\r\n"
+                         "TINIAN AP      NOT AVBL\r\n"
+                         "YAP AIRPORT    \r\n"
                          "ANCHORAGE       LGT SNOW          12   85 N15G25    29.85F\r\n";
     const QString state = "https://roundup.example/foldr/wa/x";
     struct Case {
         QString url, place;
         QString lineStart; // empty: the place has no row
         bool longerName = false;
+        bool withoutReadings = false;
     } const cases[] = {
         {state, "EVERETT", "EVERETT        CLOUDY"},
         {state, "TACOMA NARROWS", "TACOMA NARROWS PTSUNNY"},
@@ -103,6 +112,9 @@ TEST(StationSearch, ARoundupRowHoldsThePlaceInItsNameColumn)
         {state, "HOOK", "EDIZ HOOK      FAIR", true},
         {state, "PARK", "PARK           RAIN"},   // its own row, after the longer CENTRAL PARK
         {state, "WORTH", "WORTH          FOG"},   // likewise after FORT WORTH
+        {state, "FORT DRUM", "FORT DRUM      NOT AVBL", false, true}, // never N FORT DRUM's readings
+        {state, "TINIAN AP", "TINIAN AP      NOT AVBL", false, true},
+        {state, "YAP AIRPORT", "YAP AIRPORT    ", false, true},
         {state, "TACOMA", ""},   // named in the heading and at the start of a longer name
         {state, "SEATTLE", ""},  // the heading's first word
         {state, "FAIR", ""},     // a sky word
@@ -112,8 +124,8 @@ TEST(StationSearch, ARoundupRowHoldsThePlaceInItsNameColumn)
         {"https://hourly.example/list", "NARROWS", " NARROWS PTSUNNY"},
     };
     for (const Case& c : cases) {
-        expectFound(findStationLine(page, c.url, c.place, kMarkers), c.lineStart, c.longerName, StationSearch::Missing,
-                    (c.url + " " + c.place).toStdString());
+        expectFound(findStationLine(page, c.url, c.place, kMarkers), c.lineStart, c.longerName, c.withoutReadings,
+                    StationSearch::Missing, (c.url + " " + c.place).toStdString());
     }
 }
 
@@ -225,9 +237,10 @@ TEST(StationSearch, PlacesAreFoundWhateverTheCaseOfTableAndList)
 
 // A line that holds the place as the watch list spells it comes before one
 // that holds it only in another case (a list's title line, a table that
-// spells its names in mixed case), in every source. A roundup row whose
-// longer name ends with the place is taken when the row that holds the
-// place alone never ends.
+// spells its names in mixed case). In a roundup table the row that holds
+// the place alone comes first, as spelled, then in another case; then a
+// row whose longer name ends with it, likewise. A row that never ends
+// gives way to the next of these.
 TEST(StationSearch, ThePlaceAsSpelledComesFirst)
 {
     const QString hawaii = "Honolulu, Hilo, Kahului, Lihue and the other airports of the State of Hawaii\n"
@@ -236,6 +249,12 @@ TEST(StationSearch, ThePlaceAsSpelledComesFirst)
                           "CENTRAL PARK   CLEAR     38  10  31 W12G25    29.91R\r\n";
     const QString narrows = "TACOMA NARROWS SUNNY     48  44  86 VRB3      30.14R\r\n"
                             "NARROWS        FOG       41  40  96 CALM      30.00S";
+    const QString dallas = "NORTH DALLAS   RAIN      50  45  83 CALM      29.90R\r\n"
+                           "Dallas         SUNNY     61  40  45 N5        30.01S\r\n"
+                           "VÄSTRA ÅRE     RAIN      50  45  83 CALM      29.90R\r\n"
+                           "åre            SUNNY     61  40  45 N5        30.01S\r\n";
+    const QString unended = "Dallas         SUNNY     61  40  45 N5        30.01S\r\n"
+                            "DALLAS         RAIN      50  45  83 CALM      29.90R";
     const QString hawaiiList = "https://hawaii.example/obs";
     const QString state = "https://roundup.example/foldr/wa/x";
     struct Case {
@@ -252,9 +271,12 @@ TEST(StationSearch, ThePlaceAsSpelledComesFirst)
         {state, table, "central park", "CENTRAL PARK   CLOUDY"}, // no such spelling: the first row in any case
         {state, narrows, "NARROWS", "TACOMA NARROWS SUNNY", true},
         {state, narrows + "\n", "NARROWS", "NARROWS        FOG"},
+        {state, dallas, "DALLAS", "DALLAS         SUNNY"},
+        {state, dallas, "ÅRE", "ÅRE            SUNNY"},
+        {state, unended, "DALLAS", "DALLAS         SUNNY"},
     };
     for (const Case& c : cases) {
-        expectFound(findStationLine(c.page, c.url, c.place, kMarkers), c.lineStart, c.longerName,
+        expectFound(findStationLine(c.page, c.url, c.place, kMarkers), c.lineStart, c.longerName, false,
                     StationSearch::NoLineEnd, (c.url + " " + c.place).toStdString());
     }
 }

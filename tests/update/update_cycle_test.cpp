@@ -84,11 +84,12 @@ TEST_F(UpdateCycleTest, OneUpdateFillsEveryWatchedRow)
     EXPECT_EQ(main.Label7[0]->text(), "S12G20");
     EXPECT_EQ(main.Label3[1]->text(), "SUNNY");
     EXPECT_EQ(main.Label4[2]->text(), "20");
-    EXPECT_EQ(main.Label3[3]->text(), "NOT AVBL");
+    EXPECT_EQ(main.Label3[3]->text(), "NOT AVBL"); // its row says so: not read
     EXPECT_EQ(main.Label3[4]->text(), "NOT AVBL"); // the failed request
     EXPECT_EQ(main.Label10[4]->text(), "NR");
     EXPECT_TRUE(main.Label2[6]->text().isEmpty());
-    EXPECT_EQ(main.panelText(1), "Ready..... Not updated: \"TOLEDO\""); // named once for slots 4 and 5
+    // TOLEDO named once for slots 4 and 5.
+    EXPECT_EQ(main.panelText(1), "Ready..... Not updated: \"WACO\", \"TOLEDO\"");
     EXPECT_FALSE(main.panelText(3).isEmpty());
     EXPECT_EQ(weather().Place->text(), "DALLAS");
     EXPECT_EQ(weather().Wind->text(), "Wind: S12G20");
@@ -299,8 +300,8 @@ TEST_F(UpdateCycleTest, ALogThatCannotBeWrittenIsSaidOnce)
     for (int i = 0; i < form2().List3->count(); ++i)
         form2().List3->item(i)->setCheckState(Qt::Checked);
     form1().RNow_Click();
-    EXPECT_EQ(form1().panelText(1), "Ready..... Not updated: \"TOLEDO\"; Observation log could not be written in "
-                                        + QDir::toNativeSeparators(path("Log")));
+    const QString said = "Ready..... Not updated: \"WACO\", \"TOLEDO\"; Observation log could not be written in ";
+    EXPECT_EQ(form1().panelText(1), said + QDir::toNativeSeparators(path("Log")));
     EXPECT_EQ(form1().Label3[0]->text(), "PTCLDY");
     EXPECT_EQ(form1().Label3[2]->text(), "CLOUDY"); // the stations after the first lost record
     EXPECT_EQ(weather().Place->text(), "DALLAS");
@@ -329,7 +330,7 @@ TEST_F(UpdateCycleTest, OnlyALinkTheProgramDialledIsHungUpAndDialledAgain)
         EXPECT_EQ(nmcli.calls().filter("[down]").size() - downsBefore, c.dialled == QString("DSL") ? 1 : 0)
             << c.dialled;
         const QRegularExpression loggedOff("; Logged Off at \\d\\d:\\d\\d [AP]M and Waiting\\.\\.\\.\\.\\.$");
-        EXPECT_TRUE(form1().panelText(1).startsWith("Ready..... Not updated: \"TOLEDO\"")) << c.dialled;
+        EXPECT_TRUE(form1().panelText(1).startsWith("Ready..... Not updated: \"WACO\", \"TOLEDO\"")) << c.dialled;
         EXPECT_EQ(form1().panelText(1).contains(loggedOff), c.endsTheLink) << form1().panelText(1).toStdString();
     }
 }
