@@ -88,6 +88,18 @@ void setSliderFromStore(QSlider* slider)
         slider->setValue(*wait);
 }
 
+// One of four option buttons and the run-time value that mirrors it, from
+// the index stored under `key` in section "Settings". An index that names no
+// button changes nothing (the digital display has four colour sets, the small
+// windows four choices).
+void readChoice(const char* key, const std::array<QRadioButton*, 4>& buttons, int& choice)
+{
+    if (const auto index = storedNumber("Settings", key, "0"); index && *index >= 0 && *index <= 3) {
+        choice = *index;
+        select(buttons, index);
+    }
+}
+
 // Auto Disconnect takes the stored text only when it is a number.
 void setAutoOffFromStore(QCheckBox* box)
 {
@@ -169,22 +181,14 @@ void Form2::backToDesignValues()
             program().IconCategorySel = i;
 }
 
-// An index that names no button changes nothing (the digital display has
-// four colour sets, the small windows four choices).
 void Form2::readDigitColour()
 {
-    if (const auto colour = storedNumber("Settings", "DigitColor", "0"); colour && *colour >= 0 && *colour <= 3) {
-        program().DigitColorIndex = *colour;
-        select(Option6, colour);
-    }
+    readChoice("DigitColor", Option6, program().DigitColorIndex);
 }
 
 void Form2::readPopUpChoice()
 {
-    if (const auto popUp = storedNumber("Settings", "PopUp", "0"); popUp && *popUp >= 0 && *popUp <= 3) {
-        program().PopUpIndex = *popUp;
-        select(Option5, popUp);
-    }
+    readChoice("PopUp", Option5, program().PopUpIndex);
 }
 
 void Form2::readProxyCredentials()
