@@ -150,8 +150,9 @@ void Form2::saveAndHide(int Index)
     DoEvents();
 }
 
-// Every control goes back to what is saved, as in a dialog loaded afresh:
-// to its design value first, then to the stores.
+// The dialog's controls go back to what is saved, as in a dialog loaded
+// afresh: to their design values first, then to the stores. The main
+// window's menu choices stay: they were never the dialog's to undo.
 void Form2::cancelAndHide()
 {
     Command1[4]->setEnabled(true);
@@ -161,6 +162,6 @@ void Form2::cancelAndHide()
     readDigitColour();
     readPopUpChoice();
     readProxyCredentials();
-    Load_Settings();
+    Load_Settings(SettingsScope::DialogControls);
     rereadInternetSection();
 }

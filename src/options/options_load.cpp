@@ -153,7 +153,7 @@ void Form2::Form_Load()
 
     readStatesFileOrEnd();
     Load_States();
-    Load_Settings();
+    Load_Settings(SettingsScope::Everything);
 }
 
 void Form2::loadAfresh()
