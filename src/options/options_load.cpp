@@ -127,7 +127,7 @@ void Form2::Form_Load()
     centre();
     state.SlotURL = {};
 
-    readDigitColour();
+    readChoice("DigitColor", Option6, state.DigitColorIndex);
     setCheck(Check6, storedNumber("Internet", "KeepLast", "1"));
     state.KeepLastOn = Check6->isChecked() ? 1 : 0;
     Text6->setText(stored("Internet", "Pause Time", "3"));
@@ -181,14 +181,18 @@ void Form2::backToDesignValues()
             program().IconCategorySel = i;
 }
 
-void Form2::readDigitColour()
-{
-    readChoice("DigitColor", Option6, program().DigitColorIndex);
-}
-
 void Form2::readPopUpChoice()
 {
     readChoice("PopUp", Option5, program().PopUpIndex);
+}
+
+// The digit colour is saved the moment it is chosen, so the buttons show the
+// one in use; quietly, as nothing is chosen.
+void Form2::showDigitColourInUse()
+{
+    QRadioButton* inUse = Option6[static_cast<size_t>(program().DigitColorIndex)];
+    const QSignalBlocker quiet(inUse);
+    inUse->setChecked(true);
 }
 
 void Form2::readProxyCredentials()

@@ -12,6 +12,7 @@
 #include "settings/program_state.h"
 #include "settings/settings_file.h"
 #include "settings/settings_record.h"
+#include "support/failing_writes.h"
 #include "support/local_http_server.h"
 #include "test_support.h"
 #include "watch_rows.h"
@@ -231,8 +232,9 @@ TEST_F(OptionsCommandsTest, LeavingWithoutSavingPutsEveryControlBack)
 }
 
 // Cancel puts back the dialog's own controls only: the choices made in the
-// main window's menus since the save stay, with what follows from them.
-TEST_F(OptionsCommandsTest, LeavingWithoutSavingKeepsTheMenuChoices)
+// main window's menus since the save stay, with what follows from them, and
+// so does the digit colour, in use from the moment it was chosen.
+TEST_F(OptionsCommandsTest, LeavingWithoutSavingKeepsTheMenuChoicesAndTheDigitColour)
 {
     Form2& options = form2();
     Form1& main = form1();
@@ -276,6 +278,16 @@ TEST_F(OptionsCommandsTest, LeavingWithoutSavingKeepsTheMenuChoices)
     EXPECT_EQ(options.Combo3->currentIndex(), 0);
     EXPECT_EQ(program().AnimKind, 1);
     EXPECT_EQ(weather().Timer1->interval(), animationStep(1, 0));
+
+    // A digit colour the store could not keep is in use all the same.
+    {
+        FailingWrites fails;
+        options.Option6[2]->setChecked(true);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    options.Command1_Click(1);
+    EXPECT_TRUE(options.Option6[2]->isChecked());
+    EXPECT_EQ(program().DigitColorIndex, 2);
 }
 
 TEST_F(OptionsCommandsTest, ListSeparatorsAreRefusedAndAFileSplitByOneStillLoads)
