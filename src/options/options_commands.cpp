@@ -150,17 +150,19 @@ void Form2::saveAndHide(int Index)
     DoEvents();
 }
 
-// Every control goes back to what is saved, as in a dialog loaded afresh:
-// to its design value first, then to the stores.
+// The dialog's controls go back to what is saved, as in a dialog loaded
+// afresh: to their design values first, then to the stores. The digit
+// colour, saved when it is chosen, stays, and so do the main window's menu
+// choices: they were never the dialog's to undo.
 void Form2::cancelAndHide()
 {
     Command1[4]->setEnabled(true);
     hide();
     List3->clear();
     backToDesignValues();
-    readDigitColour();
+    showDigitColourInUse();
     readPopUpChoice();
     readProxyCredentials();
-    Load_Settings();
+    Load_Settings(SettingsScope::DialogControls);
     rereadInternetSection();
 }

@@ -168,8 +168,8 @@ private:
     void saveAndHide(int Index);
     void cancelAndHide();
     void backToDesignValues();
+    void showDigitColourInUse();
     // The load's reads of the store that Cancel repeats.
-    void readDigitColour();
     void readPopUpChoice();
     void readProxyCredentials();
     void rereadInternetSection();

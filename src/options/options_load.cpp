@@ -88,6 +88,18 @@ void setSliderFromStore(QSlider* slider)
         slider->setValue(*wait);
 }
 
+// One of four option buttons and the run-time value that mirrors it, from
+// the index stored under `key` in section "Settings". An index that names no
+// button changes nothing (the digital display has four colour sets, the small
+// windows four choices).
+void readChoice(const char* key, const std::array<QRadioButton*, 4>& buttons, int& choice)
+{
+    if (const auto index = storedNumber("Settings", key, "0"); index && *index >= 0 && *index <= 3) {
+        choice = *index;
+        select(buttons, index);
+    }
+}
+
 // Auto Disconnect takes the stored text only when it is a number.
 void setAutoOffFromStore(QCheckBox* box)
 {
@@ -115,7 +127,7 @@ void Form2::Form_Load()
     centre();
     state.SlotURL = {};
 
-    readDigitColour();
+    readChoice("DigitColor", Option6, state.DigitColorIndex);
     setCheck(Check6, storedNumber("Internet", "KeepLast", "1"));
     state.KeepLastOn = Check6->isChecked() ? 1 : 0;
     Text6->setText(stored("Internet", "Pause Time", "3"));
@@ -141,7 +153,7 @@ void Form2::Form_Load()
 
     readStatesFileOrEnd();
     Load_States();
-    Load_Settings();
+    Load_Settings(SettingsScope::Everything);
 }
 
 void Form2::loadAfresh()
@@ -169,22 +181,18 @@ void Form2::backToDesignValues()
             program().IconCategorySel = i;
 }
 
-// An index that names no button changes nothing (the digital display has
-// four colour sets, the small windows four choices).
-void Form2::readDigitColour()
-{
-    if (const auto colour = storedNumber("Settings", "DigitColor", "0"); colour && *colour >= 0 && *colour <= 3) {
-        program().DigitColorIndex = *colour;
-        select(Option6, colour);
-    }
-}
-
 void Form2::readPopUpChoice()
 {
-    if (const auto popUp = storedNumber("Settings", "PopUp", "0"); popUp && *popUp >= 0 && *popUp <= 3) {
-        program().PopUpIndex = *popUp;
-        select(Option5, popUp);
-    }
+    readChoice("PopUp", Option5, program().PopUpIndex);
+}
+
+// The digit colour is saved the moment it is chosen, so the buttons show the
+// one in use; quietly, as nothing is chosen.
+void Form2::showDigitColourInUse()
+{
+    QRadioButton* inUse = Option6[static_cast<size_t>(program().DigitColorIndex)];
+    const QSignalBlocker quiet(inUse);
+    inUse->setChecked(true);
 }
 
 void Form2::readProxyCredentials()

@@ -120,20 +120,24 @@ QStringList soundNames()
     return names;
 }
 
-void setDefaults(Form2& options, Form1& main)
+void setDialogDefaults(Form2& options)
 {
     options.Combo1->setCurrentIndex(0);
     resetSoundList(options.Combo2);
     resetSoundList(options.Combo4);
     options.Combo3->setCurrentIndex(0);
-    weather().Timer1->setInterval(25);
     options.selectOption2(0);
-    main.TheAnimation[0]->setChecked(true);
-    main.TheAnimation[1]->setChecked(false);
     for (const QString& name : soundNames()) {
         options.Combo2->addItem(name);
         options.Combo4->addItem(name);
     }
+}
+
+void setMenuDefaults(Form1& main)
+{
+    weather().Timer1->setInterval(25);
+    main.TheAnimation[0]->setChecked(true);
+    main.TheAnimation[1]->setChecked(false);
     main.TempD[0]->setChecked(true);
     main.TempD[1]->setChecked(false);
 }
@@ -162,34 +166,43 @@ void buildUrlsWhenWatching(Form2& options, Form1& main)
         Build_URLs(main.TempD[1]->isChecked());
 }
 
-// Moves what the file held into the holders, field by field, in file order.
-void applyLoaded(const LoadedSettings& loaded, Form2& options, Form1& main)
+// The animation that the file's step stands for, when it stands for one.
+std::optional<AnimationChoice> loadedAnimation(const LoadedSettings& loaded)
 {
-    for (const LoadedEntry& entry : loaded.watchList)
-        addWatchEntry(options.List3, entry.text, entry.logIt.value_or(false));
-    if (loaded.endedInWatchList) {
-        buildUrlsWhenWatching(options, main);
-        return;
-    }
+    if (!loaded.hasAnimationLine)
+        return std::nullopt;
+    return animationForStep(loaded.animationNumber);
+}
 
+// The main window's menu choices and what follows from them: the kind of
+// animation and its timer.
+void applyMenuChoices(const LoadedSettings& loaded, Form1& main)
+{
+    const auto flags = menuFlagHolders(main);
+    for (size_t i = 0; i < flags.size(); ++i)
+        setChecked(flags[i], loaded.menuFlags[i]);
+    if (loaded.timerInterval)
+        weather().Timer1->setInterval(*loaded.timerInterval);
+    if (const auto animation = loadedAnimation(loaded))
+        program().AnimKind = animation->kind;
+    setChecked(main.DisScroll, loaded.disScroll);
+    setChecked(main.CkMail[0], loaded.ckMail);
+    setChecked(main.TempD[0], loaded.fahrenheit);
+    setChecked(main.TempD[1], loaded.celsius);
+}
+
+// The options dialog's controls, in file order. The animation speed sets the
+// timer for the kind of animation in use.
+void applyDialogControls(const LoadedSettings& loaded, Form2& options)
+{
     if (loaded.interval) {
         if (const auto minutes = minutesForInterval(*loaded.interval)) {
             options.Combo1->setCurrentIndex(*loaded.interval);
             program().UpdateInterval = *minutes;
         }
     }
-    const auto flags = menuFlagHolders(main);
-    for (size_t i = 0; i < flags.size(); ++i)
-        setChecked(flags[i], loaded.menuFlags[i]);
-
-    if (loaded.timerInterval)
-        weather().Timer1->setInterval(*loaded.timerInterval);
-    if (loaded.hasAnimationLine) {
-        if (const auto choice = animationForStep(loaded.animationNumber)) {
-            program().AnimKind = choice->kind;
-            options.Combo3->setCurrentIndex(choice->speedIndex);
-        }
-    }
+    if (const auto animation = loadedAnimation(loaded))
+        options.Combo3->setCurrentIndex(animation->speedIndex);
 
     if (loaded.whichOption1)
         chooseOption(options.Option1, *loaded.whichOption1);
@@ -201,8 +214,6 @@ void applyLoaded(const LoadedSettings& loaded, Form2& options, Form1& main)
     setChecked(options.Check2, loaded.logFile);
     setChecked(options.Check3, loaded.separateLogFile);
     setChecked(options.Check4, loaded.compressed);
-    setChecked(main.DisScroll, loaded.disScroll);
-    setChecked(main.CkMail[0], loaded.ckMail);
     setChecked(options.Check5, loaded.colorSettings);
     if (loaded.textColor)
         setBackColor(options.Label2[3], *loaded.textColor);
@@ -217,8 +228,19 @@ void applyLoaded(const LoadedSettings& loaded, Form2& options, Form1& main)
         selectSound(options.Combo2, *loaded.alertSound);
     if (loaded.mailSound)
         selectSound(options.Combo4, *loaded.mailSound);
-    setChecked(main.TempD[0], loaded.fahrenheit);
-    setChecked(main.TempD[1], loaded.celsius);
+}
+
+// Moves what the file held into the holders that the load fills: the menu
+// choices first, as the animation speed's timer follows the kind chosen.
+void applyLoaded(const LoadedSettings& loaded, SettingsScope scope, Form2& options, Form1& main)
+{
+    for (const LoadedEntry& entry : loaded.watchList)
+        addWatchEntry(options.List3, entry.text, entry.logIt.value_or(false));
+    if (!loaded.endedInWatchList) {
+        if (scope == SettingsScope::Everything)
+            applyMenuChoices(loaded, main);
+        applyDialogControls(loaded, options);
+    }
     buildUrlsWhenWatching(options, main);
 }
 
@@ -343,18 +365,20 @@ bool Save_Settings(const QList<StoreValue>& alsoStored, const SaveFailureNotes& 
     return false;
 }
 
-void Load_Settings()
+void Load_Settings(SettingsScope scope)
 {
     about();
     Load_IconDefs();
     Form2& options = form2();
     Form1& main = form1();
-    setDefaults(options, main);
+    setDialogDefaults(options);
+    if (scope == SettingsScope::Everything)
+        setMenuDefaults(main);
 
     auto input = CommaInput::open(settingsFilePath());
     if (!input)
         return;
     const LoadedSettings loaded = parseSettings(*input, versionText());
     if (loaded.accepted)
-        applyLoaded(loaded, options, main);
+        applyLoaded(loaded, scope, options, main);
 }

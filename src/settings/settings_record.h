@@ -32,9 +32,14 @@ bool Save_Settings(const QList<StoreValue>& alsoStored = {}, const SaveFailureNo
 // is left out and the user is told why (of the first such entry).
 QStringList savableWatchEntries(const QStringList& entries);
 
-// Sets the defaults and reads the settings file into the holders. Never
-// empties the watch list: the caller does that first.
-void Load_Settings();
+// What a load of the settings file puts back: every holder, as when the
+// program starts, or only the options dialog's controls, leaving the main
+// window's menu choices and what follows from them as the user made them.
+enum class SettingsScope { Everything, DialogControls };
+
+// Sets the defaults and reads the settings file into the holders of `scope`.
+// Never empties the watch list: the caller does that first.
+void Load_Settings(SettingsScope scope);
 
 // Writes one value to the store's "Settings" section; false, with *error
 // (when given) saying why, when the store could not be written.

@@ -2,6 +2,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/forms.h"
+#include "mainwindow/weather_window.h"
 #include "mainwindow/window_layout.h"
 #include "options/options_dialog.h"
 #include "platform/settings_store.h"
@@ -9,7 +10,9 @@
 #include "platform/twips.h"
 #include "platform/color_values.h"
 #include "settings/program_state.h"
+#include "settings/settings_file.h"
 #include "settings/settings_record.h"
+#include "support/failing_writes.h"
 #include "support/local_http_server.h"
 #include "test_support.h"
 #include "watch_rows.h"
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -225,6 +229,65 @@ TEST_F(OptionsCommandsTest, LeavingWithoutSavingPutsEveryControlBack)
     EXPECT_EQ(program().PopUpIndex, 1);
     EXPECT_TRUE(readFile("CRVN.ini").contains("75001"));
     EXPECT_TRUE(messages.empty());
+}
+
+// Cancel puts back the dialog's own controls only: the choices made in the
+// main window's menus since the save stay, with what follows from them, and
+// so does the digit colour, in use from the moment it was chosen.
+TEST_F(OptionsCommandsTest, LeavingWithoutSavingKeepsTheMenuChoicesAndTheDigitColour)
+{
+    Form2& options = form2();
+    Form1& main = form1();
+    addWatchEntry(options.List3, "*District of Columbia - Washington DC", false);
+    options.Command1_Click(4);
+    const QList<QAction*> menuItems{main.TempD[0], main.TempD[1], main.AOT, main.Auto, main.Manual,
+                                    main.TheAnimation[0], main.TheAnimation[1], main.Visual, main.Sound,
+                                    main.IgnoreWarnings, main.IgnoreUV, main.CheckAlternate, main.MinWeat,
+                                    main.AllWeat, main.DigWeat, main.DisScroll, main.CkMail[0]};
+    const auto marks = [&] {
+        QList<bool> on;
+        for (const QAction* item : menuItems)
+            on << item->isChecked();
+        return on;
+    };
+    const auto cancelKeeps = [&](const QString& choice) {
+        const QList<bool> chosen = marks();
+        options.Command1_Click(1);
+        EXPECT_EQ(marks(), chosen) << choice.toStdString();
+    };
+    // Celsius as its command sets the marks, without the update it starts.
+    main.TempD[0]->setChecked(false);
+    main.TempD[1]->setChecked(true);
+    cancelKeeps("Celsius");
+    main.DisScroll->setChecked(true); // greyed: no click reaches it
+    cancelKeeps("Scrolling Display");
+    for (QAction* item : {main.AOT, main.Manual, main.TheAnimation[1], main.Visual, main.Sound, main.IgnoreWarnings,
+                          main.IgnoreUV, main.CheckAlternate, main.DigWeat, main.CkMail[0]}) {
+        item->trigger();
+        cancelKeeps(item->text());
+    }
+    // The next update asks for the pages in Celsius, and the compact window
+    // comes up not on top.
+    EXPECT_TRUE(program().SlotURL[0].endsWith("_US_c.html")) << program().SlotURL[0].toStdString();
+    main.PopMenu_Click(1);
+    EXPECT_FALSE(weather().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // The dialog's animation speed goes back, its step that of the Sun Shine.
+    options.Combo3->setCurrentIndex(2);
+    options.Command1_Click(1);
+    EXPECT_EQ(options.Combo3->currentIndex(), 0);
+    EXPECT_EQ(program().AnimKind, 1);
+    EXPECT_EQ(weather().Timer1->interval(), animationStep(1, 0));
+
+    // A digit colour the store could not keep is in use all the same.
+    {
+        FailingWrites fails;
+        options.Option6[2]->setChecked(true);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    options.Command1_Click(1);
+    EXPECT_TRUE(options.Option6[2]->isChecked());
+    EXPECT_EQ(program().DigitColorIndex, 2);
 }
 
 TEST_F(OptionsCommandsTest, ListSeparatorsAreRefusedAndAFileSplitByOneStillLoads)
