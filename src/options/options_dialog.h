@@ -1,5 +1,6 @@
 #pragma once
 #include "options/design_values.h"
+#include "settings/settings_record.h"
 
 #include <QDialog>
 #include <QSet>
@@ -26,12 +27,14 @@ public:
     explicit Form2(QWidget* parent = nullptr);
 
     // Runs the load sequence: store values, the states-and-cities file, the
-    // settings file. Called right after the dialog is created.
-    void Form_Load();
+    // settings file into the holders of `scope`. Called right after the
+    // dialog is created, for everything.
+    void Form_Load(SettingsScope scope = SettingsScope::Everything);
     // Loads the dialog afresh where it stands: its lists emptied, its
     // controls back to their design values, then the load sequence, as a
-    // newly created dialog would be. The window itself stays, so code that
-    // holds it while it waits keeps a live dialog.
+    // newly created dialog would be, but for the main window's menu choices,
+    // which stay as the user made them. The window itself stays, so code
+    // that holds it while it waits keeps a live dialog.
     void loadAfresh();
     // True while the load sequence runs. It lets events run, and an opener
     // run meanwhile must leave the dialog to the one that loads it.

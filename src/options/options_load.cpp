@@ -120,7 +120,7 @@ QString blankMeansNothing(const QString& value)
 
 } // namespace
 
-void Form2::Form_Load()
+void Form2::Form_Load(SettingsScope scope)
 {
     const QScopedValueRollback loadingNow(loading_, true);
     ProgramState& state = program();
@@ -153,7 +153,7 @@ void Form2::Form_Load()
 
     readStatesFileOrEnd();
     Load_States();
-    Load_Settings(SettingsScope::Everything);
+    Load_Settings(scope);
 }
 
 void Form2::loadAfresh()
@@ -169,7 +169,7 @@ void Form2::loadAfresh()
     Label3->setText(QStringLiteral("0"));
     Label3->hide();
     backToDesignValues();
-    Form_Load();
+    Form_Load(SettingsScope::DialogControls);
 }
 
 // The category of a new definition follows its button, as when one is chosen.

@@ -4,6 +4,7 @@
 #include "mainwindow/forms.h"
 #include "mainwindow/weather_window.h"
 #include "mainwindow/window_layout.h"
+#include "options/list_rows.h"
 #include "options/options_dialog.h"
 #include "platform/settings_store.h"
 #include "platform/tray_icons.h"
@@ -288,6 +289,14 @@ TEST_F(OptionsCommandsTest, LeavingWithoutSavingKeepsTheMenuChoicesAndTheDigitCo
     options.Command1_Click(1);
     EXPECT_TRUE(options.Option6[2]->isChecked());
     EXPECT_EQ(program().DigitColorIndex, 2);
+
+    // Opened with an empty watch list, the dialog loads afresh, and the
+    // menus stay as chosen there too.
+    options.List3->clear();
+    const QList<bool> chosen = marks();
+    main.Cities_Click();
+    EXPECT_EQ(marks(), chosen);
+    EXPECT_EQ(rowTexts(options.List3), QStringList{"*District of Columbia - Washington DC"});
 }
 
 TEST_F(OptionsCommandsTest, ListSeparatorsAreRefusedAndAFileSplitByOneStillLoads)
