@@ -4,15 +4,14 @@
 #include "mainwindow/digital_window.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/weather_window.h"
-#include "options/options_dialog.h"
 #include "platform/tray_icons.h"
 #include "platform/color_values.h"
 #include "platform/waits.h"
 #include "settings/program_state.h"
+#include "update/report_processing.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -132,8 +131,7 @@ void Form1::trayAction(int icon, const QString& event, const QPoint& at)
         PopMenu[5]->setVisible(wethWind().isVisible());
         PopMenu1->popup(at);
     } else if (icon == 2 && event == QLatin1String("LBUTTONDBLCLK")) {
-        const int last = std::min(static_cast<int>(form2().List3->count()) - 1, 9);
-        for (int i = 0; i <= last; ++i)
+        for (int i = 0; i <= lastWatchedSlot(); ++i)
             state.WarnFlag[i] = state.WarnSound[i] = false;
     }
 }

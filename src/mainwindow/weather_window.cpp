@@ -337,7 +337,7 @@ void Weather::Timer2_Timer()
 
     // "Visual" decides whether the alert icon shows; once no alert is left
     // it goes, whatever "Visual" says.
-    const int last = std::min(options.List3->count() - 1, 9);
+    const int last = lastWatchedSlot();
     bool alert = false;
     for (int i = 0; i <= last && !alert; ++i)
         alert = state.WarnFlag[i];
@@ -346,37 +346,30 @@ void Weather::Timer2_Timer()
             tray.Tray_Delete(2);
             state.WarnIconShown = false;
         }
-    } else if (main.Visual->isChecked()) {
+    } else if (main.Visual->isChecked() || state.WarnIconShown) {
         if (!state.WarnIconShown) {
             tray.Tray_Add(2, QStringLiteral("Weather Warning!"), QIcon(options.Image2[14]->pixmap()));
             state.WarnIconPhase = 0;
             state.WarnIconShown = true;
         }
-        if (options.Check8->isChecked() && state.WarnIconPhase == 1) {
-            tray.Tray_Icon(2, QIcon(options.Image2[14]->pixmap()));
-            state.WarnIconPhase = 0;
-        } else {
-            tray.Tray_Icon(2, QIcon(options.Image2[15]->pixmap()));
-            state.WarnIconPhase = 1;
-        }
-    } else if (state.WarnIconShown && state.WarnIconPhase == 0) {
-        // Not blinking any more: the icon rests on its second picture, as
-        // when blinking is off.
-        tray.Tray_Icon(2, QIcon(options.Image2[15]->pixmap()));
-        state.WarnIconPhase = 1;
+        // An icon that does not blink, "Visual" unchecked included, rests on
+        // its second picture.
+        const bool blinks = main.Visual->isChecked() && options.Check8->isChecked();
+        state.WarnIconPhase = blinks && state.WarnIconPhase == 1 ? 0 : 1;
+        tray.Tray_Icon(2, QIcon(options.Image2[14 + state.WarnIconPhase]->pixmap()));
     }
 
     const ColorValue lamp = backColor(Label1[0]);
     const bool blinking =
         main.Visual->isChecked() && state.WarnFlag[slot] && (lamp == kBlinkDark || lamp == kBlinkBright);
-    // A lamp that stopped blinking (its station no longer shown, the alert
-    // acknowledged or "Visual" unchecked) rests on bright red, never on the
-    // dark phase.
-    for (int i = 0; i < 10; ++i) {
-        if ((i != slot || !blinking) && backColor(main.S_Warning[i]) == kBlinkDark)
-            setBackColor(main.S_Warning[i], kBlinkBright);
+    // Every lamp rests on bright red, so one that stopped blinking (its
+    // station no longer shown, the alert acknowledged or "Visual" unchecked)
+    // never stays dark; the one blinking then takes its next phase.
+    for (QLabel* other : main.S_Warning) {
+        if (backColor(other) == kBlinkDark)
+            setBackColor(other, kBlinkBright);
     }
-    if (!blinking && lamp == kBlinkDark)
+    if (lamp == kBlinkDark)
         setBackColor(Label1[0], kBlinkBright);
     if (blinking) {
         const ColorValue next = lamp == kBlinkDark ? kBlinkBright : kBlinkDark;

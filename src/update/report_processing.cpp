@@ -284,7 +284,7 @@ StationRow notReadRow(Form1& main, int i, bool alternatesRan)
     return row;
 }
 
-// Status panel 3, the time of the last update: now.
+// Status panel 3 shows the time of the last update: now.
 void stampUpdateTime(Form1& main, const QTime& now)
 {
     main.setPanelText(3, now.toString(QStringLiteral("hh:mm AP")));
